@@ -1,0 +1,34 @@
+#include "platform/engine/Input.h"
+
+#include <cctype>
+
+namespace rl {
+
+std::string Input::normalize(std::string_view key) {
+    std::string k(key);
+    for (char& c : k) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    return k;
+}
+
+void Input::pressKey(std::string_view key) {
+    std::string k = normalize(key);
+    if (held_.insert(k).second) down_.insert(k);
+}
+
+void Input::releaseKey(std::string_view key) {
+    std::string k = normalize(key);
+    if (held_.erase(k) > 0) up_.insert(k);
+}
+
+bool Input::keyHeld(std::string_view key) const { return held_.count(normalize(key)) > 0; }
+bool Input::keyDown(std::string_view key) const { return down_.count(normalize(key)) > 0; }
+bool Input::keyUp(std::string_view key) const { return up_.count(normalize(key)) > 0; }
+
+void Input::endFrame() {
+    down_.clear();
+    up_.clear();
+    mouseDelta_ = glm::vec2(0.0f);
+    wheel_ = 0.0f;
+}
+
+} // namespace rl

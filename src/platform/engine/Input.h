@@ -1,0 +1,36 @@
+#pragma once
+// Per-frame input state that components poll. Keys are named as SDL names
+// them, lower case ("escape", "space", "w"); "escape" is the device back key.
+#include <set>
+#include <string>
+#include <string_view>
+
+#include <glm/vec2.hpp>
+
+namespace rl {
+
+class Input {
+public:
+    void pressKey(std::string_view key);
+    void releaseKey(std::string_view key);
+    bool keyHeld(std::string_view key) const;
+    bool keyDown(std::string_view key) const; // went down this frame
+    bool keyUp(std::string_view key) const;   // went up this frame
+    bool backPressed() const { return keyDown("escape"); }
+
+    glm::vec2 mouseDelta() const { return mouseDelta_; }
+    void addMouseDelta(glm::vec2 d) { mouseDelta_ += d; }
+    float wheel() const { return wheel_; }
+    void addWheel(float w) { wheel_ += w; }
+
+    // Called by the world after the frame: edges reset, held keys stay.
+    void endFrame();
+
+private:
+    static std::string normalize(std::string_view key);
+    std::set<std::string, std::less<>> held_, down_, up_;
+    glm::vec2 mouseDelta_{0.0f};
+    float wheel_ = 0.0f;
+};
+
+} // namespace rl

@@ -1,0 +1,161 @@
+#pragma once
+// The world: every loaded object, the frame loop's passes, scene loading,
+// copies, deferred destruction, the clock, routines and timed calls.
+//
+// Frame order: scene switch -> creation and enable entries of new components
+// -> first-frame entries -> input and UI events -> per-frame entries ->
+// routines -> timed calls -> late entries -> scene-load work -> render ->
+// deferred destruction -> end of frame (store commit).
+#include <functional>
+#include <map>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <unordered_map>
+#include <vector>
+
+#include "platform/engine/GameObject.h"
+#include "platform/engine/Input.h"
+#include "platform/engine/RoutineScheduler.h"
+#include "platform/engine/Scene.h"
+#include "platform/engine/Time.h"
+#include "platform/engine/TimerQueue.h"
+
+namespace rl {
+
+using SceneFactory = std::function<std::unique_ptr<SceneBuilder>()>;
+
+enum class FramePhase { Events, Render, EndOfFrame };
+
+class World {
+public:
+    World();
+    ~World();
+    World(const World&) = delete;
+    World& operator=(const World&) = delete;
+
+    // The world of this process (the last one constructed and still alive).
+    static World& current();
+    static bool exists();
+
+    // --- Frame ---
+    // Runs one frame of `unscaledSeconds`.
+    void frame(float unscaledSeconds);
+    Time& time() { return time_; }
+    const Time& time() const { return time_; }
+    void setTimeScale(float scale) { time_.timeScale = scale < 0.0f ? 0.0f : scale; }
+    float timeScale() const { return time_.timeScale; }
+    Input& input() { return input_; }
+    void addPhaseHook(FramePhase phase, std::function<void()> hook);
+
+    // --- Scenes ---
+    void registerScene(std::string name, SceneFactory factory);
+    bool hasScene(std::string_view name) const;
+    std::vector<std::string> sceneNames() const;
+    // Starts an asynchronous load that replaces every open scene. An unknown
+    // name logs an error and returns an operation that never completes.
+    std::shared_ptr<AsyncOperation> loadSceneAsync(std::string_view name);
+    // Builds and switches in at once (start-up and tools); false for an unknown name.
+    bool loadSceneNow(std::string_view name);
+    const std::string& activeSceneName() const;
+    bool loading() const { return pending_ != nullptr; }
+
+    // --- Objects ---
+    // A new empty object, a root of the active scene or a child of `parent`.
+    GameObject& createObject(std::string name, GameObject* parent = nullptr);
+    // Installs a detached tree as a root of the active scene (creation entries run).
+    GameObject& adopt(std::unique_ptr<GameObject> root, GameObject* parent = nullptr);
+    // Deep copy with references inside the copy remapped to the copy.
+    GameObject& instantiate(const GameObject& original, GameObject* parent = nullptr);
+    GameObject& instantiate(const GameObject& original, const glm::vec3& position, const glm::quat& rotation);
+    // Deferred to the end of the frame.
+    void destroy(GameObject& object);
+    void destroy(Component& component);
+    // Moves the object's root so it survives scene loads.
+    void keepAlive(GameObject& object);
+    bool isKeptAlive(const GameObject& object) const;
+
+    // Global find: active objects only, depth first through the scene roots,
+    // then kept-alive roots. "A/B" finds A, then walks its children.
+    GameObject* find(std::string_view nameOrPath) const;
+    // The active scene's templates (detached trees for copying).
+    const std::vector<std::unique_ptr<GameObject>>& templates() const { return scene_->templates; }
+    // Every root: the active scene's, then the kept-alive ones.
+    std::vector<GameObject*> roots() const;
+    template <class T>
+    T* findComponent(bool includeInactive = false) const {
+        for (GameObject* root : roots()) {
+            if (T* t = root->getComponentInChildren<T>(includeInactive)) return t;
+        }
+        return nullptr;
+    }
+    // Live components in creation order (for tools and the console).
+    const std::vector<Component*>& liveComponents() const { return live_; }
+
+    // --- UI selection ---
+    GameObject* selectedObject() const { return selected_.get(); }
+    void setSelectedObject(GameObject* object) { selected_ = object; }
+
+    // --- Routines and timers (used through Component) ---
+    RoutineScheduler& routines() { return routines_; }
+    TimerQueue& timers() { return timers_; }
+
+    // --- Called by GameObject / Component on changes ---
+    void hierarchyActivationChanged(GameObject& object);
+    void componentAdded(Component& component);
+    void componentEnabledChanged(Component& component);
+
+private:
+    struct PendingLoad {
+        std::shared_ptr<AsyncOperation> op;
+        std::unique_ptr<SceneBuilder> builder;
+        bool built = false;
+    };
+
+    void install(GameObject& root, Scene* scene);
+    void registerComponents(GameObject& object);
+    void activateTree(GameObject& object);
+    void deactivateTree(GameObject& object);
+    void createAndEnable(Component& c);
+    void disable(Component& c);
+    void switchToPending();
+    void replaceScene(std::string name, std::vector<std::unique_ptr<GameObject>> roots,
+                      std::vector<std::unique_ptr<GameObject>> templates);
+    void tearDown(GameObject& object);
+    void destroyNow(GameObject& object);
+    void destroyNow(Component& component);
+    void flushDestroyed();
+    void unregister(Component& component);
+    void compactLive();
+    using RemapTable = std::unordered_map<const void*, std::pair<void*, LifeTokenPtr>>;
+    static std::unique_ptr<GameObject> cloneTree(const GameObject& original, RemapTable& table,
+                                                 std::vector<Component*>& cloned);
+    void runStart();
+    void runPhase(FramePhase phase);
+    template <class Fn>
+    void forEachRunnable(Fn&& fn);
+    std::vector<std::unique_ptr<GameObject>>& ownerList(GameObject& root);
+
+    Time time_;
+    Input input_;
+    std::unique_ptr<Scene> scene_;
+    Scene keptAlive_;
+    std::map<std::string, SceneFactory, std::less<>> factories_;
+    std::unique_ptr<PendingLoad> pending_;
+    std::vector<Component*> live_; // creation order; null slots compacted after destruction
+    std::vector<Ref<GameObject>> destroyObjects_;
+    std::vector<Ref<Component>> destroyComponents_;
+    std::multimap<FramePhase, std::function<void()>> hooks_;
+    Ref<GameObject> selected_;
+    RoutineScheduler routines_;
+    TimerQueue timers_;
+    World* previous_ = nullptr;
+    bool liveDirty_ = false;
+};
+
+// Shorthands for game code, acting on World::current().
+inline World& world() { return World::current(); }
+inline void destroy(GameObject& object) { World::current().destroy(object); }
+inline void destroy(Component& component) { World::current().destroy(component); }
+
+} // namespace rl

@@ -1,0 +1,110 @@
+#include "platform/reflect/LoadContext.h"
+
+#include "platform/engine/GameObject.h"
+#include "platform/reflect/ValueType.h"
+
+namespace rl {
+
+LoadContext::LoadContext(std::string contentRoot) : contentRoot_(std::move(contentRoot)) {}
+
+const JsonDocument& LoadContext::open(const std::string& relativePath) {
+    auto it = documents_.find(relativePath);
+    if (it == documents_.end()) {
+        std::string full = contentRoot_.empty() ? relativePath : contentRoot_ + "/" + relativePath;
+        auto doc = std::make_unique<JsonDocument>(JsonDocument::load(full));
+        it = documents_.emplace(relativePath, std::move(doc)).first;
+    }
+    docStack_.push_back(it->second.get());
+    return *it->second;
+}
+
+void LoadContext::fail(const std::string& pointer, const std::string& message) const {
+    document().fail(pointer, message);
+}
+
+void LoadContext::loadValue(const ValueType& type, void* value, const Json& json, const std::string& pointer) {
+    if (json.is_object() && json.size() == 1 && json.contains("$include")) {
+        const Json& file = json["$include"];
+        if (!file.is_string()) fail(pointer + "/$include", "expected a file name relative to the content folder");
+        const std::string name = file.get<std::string>();
+        if (name.find("..") != std::string::npos || (!name.empty() && name[0] == '/')) {
+            fail(pointer + "/$include", "include paths stay inside the content folder");
+        }
+        try {
+            const JsonDocument& doc = open(name);
+            type.load(value, doc.root(), "", *this);
+        } catch (const ContentError&) {
+            throw;
+        }
+        docStack_.pop_back();
+        return;
+    }
+    type.load(value, json, pointer, *this);
+}
+
+void LoadContext::deferReference(std::string path, const std::string& pointer, Assign assign) {
+    pending_.push_back({std::move(path), pointer, docStack_.back(), currentObject, std::move(assign)});
+}
+
+namespace {
+
+GameObject* walk(GameObject* at, std::string_view rest) {
+    while (at && !rest.empty()) {
+        const auto slash = rest.find('/');
+        const std::string_view seg = rest.substr(0, slash);
+        if (seg == "..") {
+            at = at->parent();
+        } else if (seg != "." && !seg.empty()) {
+            at = at->findChild(seg);
+        }
+        rest = slash == std::string_view::npos ? std::string_view{} : rest.substr(slash + 1);
+    }
+    return at;
+}
+
+} // namespace
+
+void LoadContext::resolveReferences(const std::vector<GameObject*>& roots,
+                                    const std::map<std::string, GameObject*>& templates) {
+    for (const Pending& p : pending_) {
+        GameObject* target = nullptr;
+        std::string_view path = p.path;
+        if (path.empty() || path == "null") {
+            target = nullptr;
+        } else if (path[0] == '$') {
+            // "$Name" or "$Name/Child": a template of this scene.
+            const auto slash = path.find('/');
+            auto it = templates.find(std::string(path.substr(1, slash == std::string_view::npos ? path.npos : slash - 1)));
+            if (it != templates.end()) {
+                target = slash == std::string_view::npos ? it->second : walk(it->second, path.substr(slash + 1));
+            }
+        } else if (path[0] == '/') {
+            std::string_view rest = path.substr(1);
+            const auto slash = rest.find('/');
+            const std::string_view first = rest.substr(0, slash);
+            for (GameObject* r : roots) {
+                if (r->name() == first) {
+                    target = slash == std::string_view::npos ? r : walk(r, rest.substr(slash + 1));
+                    break;
+                }
+            }
+        } else {
+            target = walk(p.base, path);
+        }
+        const bool isNull = path.empty() || path == "null";
+        if (!target && !isNull) {
+            p.document->fail(p.pointer, "the path '" + p.path + "' resolves to nothing");
+        }
+        const std::string error = p.assign(target);
+        if (!error.empty()) p.document->fail(p.pointer, error);
+    }
+    pending_.clear();
+}
+
+std::string objectPath(const GameObject& object) {
+    std::string path;
+    for (const GameObject* o = &object; o; o = o->parent()) path = "/" + o->name() + path;
+    return path;
+}
+
+} // namespace rl

@@ -1,0 +1,59 @@
+#pragma once
+// State shared while content is turned into objects: the documents being
+// read (a value {"$include": "file.json"} reads another file in its place),
+// references waiting for every object to exist, and error reporting.
+#include <functional>
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "platform/reflect/JsonDocument.h"
+
+namespace rl {
+
+class GameObject;
+class RefBase;
+class ValueType;
+
+class LoadContext {
+public:
+    explicit LoadContext(std::string contentRoot);
+
+    const std::string& contentRoot() const { return contentRoot_; }
+    // Opens a file relative to the content root; it becomes the current document.
+    const JsonDocument& open(const std::string& relativePath);
+    const JsonDocument& document() const { return *docStack_.back(); }
+    [[noreturn]] void fail(const std::string& pointer, const std::string& message) const;
+
+    // Loads a value, following an include if the JSON is one.
+    void loadValue(const ValueType& type, void* value, const Json& json, const std::string& pointer);
+
+    // Object whose components are being loaded; relative paths start from it.
+    GameObject* currentObject = nullptr;
+
+    // `assign` gets the resolved object (null for a null reference) and
+    // returns an error text, empty on success.
+    using Assign = std::function<std::string(GameObject* target)>;
+    void deferReference(std::string path, const std::string& pointer, Assign assign);
+    // Resolves every deferred reference; unresolvable paths are errors.
+    void resolveReferences(const std::vector<GameObject*>& roots, const std::map<std::string, GameObject*>& templates);
+
+private:
+    struct Pending {
+        std::string path;
+        std::string pointer;
+        const JsonDocument* document;
+        GameObject* base;
+        Assign assign;
+    };
+    std::string contentRoot_;
+    std::map<std::string, std::unique_ptr<JsonDocument>> documents_;
+    std::vector<const JsonDocument*> docStack_;
+    std::vector<Pending> pending_;
+};
+
+// "/Root/Child/Leaf" of an object (the console's and content's absolute form).
+std::string objectPath(const GameObject& object);
+
+} // namespace rl

@@ -1,0 +1,30 @@
+#include "platform/reflect/RecordType.h"
+
+#include <algorithm>
+
+#include "platform/reflect/LoadContext.h"
+
+namespace rl {
+
+void FieldList::loadMembers(void* owner, const Json& json, const std::string& pointer, LoadContext& ctx,
+                            const std::string& ownerName, std::initializer_list<std::string_view> skip) const {
+    if (!json.is_object()) ctx.fail(pointer, "expected an object with the fields of " + ownerName);
+    for (auto it = json.begin(); it != json.end(); ++it) {
+        const std::string& key = it.key();
+        if (std::find(skip.begin(), skip.end(), key) != skip.end()) continue;
+        const FieldInfo* f = find(key);
+        const std::string at = pointer + "/" + key;
+        if (!f) {
+            std::string known;
+            for (const auto& field : fields_) known += (known.empty() ? "" : ", ") + field.name;
+            ctx.fail(at, ownerName + " has no field '" + key + "'" + (known.empty() ? "" : " (fields: " + known + ")"));
+        }
+        ctx.loadValue(*f->type, f->address(owner), it.value(), at);
+    }
+}
+
+void RecordType::load(void* value, const Json& json, const std::string& pointer, LoadContext& ctx) const {
+    fields_.loadMembers(value, json, pointer, ctx, name());
+}
+
+} // namespace rl

@@ -1,0 +1,186 @@
+#include "platform/reflect/SceneFile.h"
+
+#include "platform/reflect/BasicTypes.h"
+#include "platform/reflect/ComponentType.h"
+
+namespace rl {
+
+SceneFileBuilder::SceneFileBuilder(std::string contentRoot, std::string relativePath, int objectsPerStep)
+    : ctx_(std::move(contentRoot)), path_(std::move(relativePath)), objectsPerStep_(objectsPerStep) {}
+
+float SceneFileBuilder::progress() const {
+    if (!parsed_) return 0.0f;
+    return static_cast<float>(built_) / static_cast<float>(total_ + 1);
+}
+
+std::size_t SceneFileBuilder::countObjects(const Json& list) const {
+    std::size_t n = 0;
+    if (!list.is_array()) return 0;
+    for (const Json& node : list) {
+        ++n;
+        if (node.is_object() && node.contains("children")) n += countObjects(node["children"]);
+    }
+    return n;
+}
+
+void SceneFileBuilder::parse() {
+    const JsonDocument& doc = ctx_.open(path_);
+    const Json& root = doc.root();
+    if (!root.is_object()) ctx_.fail("", "expected a scene: an object with \"objects\" and optional \"templates\"");
+    for (auto it = root.begin(); it != root.end(); ++it) {
+        if (it.key() != "objects" && it.key() != "templates") {
+            ctx_.fail("/" + it.key(), "a scene has no member '" + it.key() + "' (expected objects, templates)");
+        }
+    }
+    static const Json empty = Json::array();
+    const Json& objects = root.contains("objects") ? root["objects"] : empty;
+    const Json& templates = root.contains("templates") ? root["templates"] : empty;
+    if (!objects.is_array()) ctx_.fail("/objects", "expected an array of objects");
+    if (!templates.is_array()) ctx_.fail("/templates", "expected an array of objects");
+    for (std::size_t i = 0; i < templates.size(); ++i) {
+        const std::string pointer = "/templates/" + std::to_string(i);
+        const Json& t = templates[i];
+        if (!t.is_object() || !t.contains("name") || !t["name"].is_string()) ctx_.fail(pointer, "a template needs a \"name\"");
+        templateNodes_[t["name"].get<std::string>()] = &t;
+        templatePointers_[t["name"].get<std::string>()] = pointer;
+    }
+    total_ = countObjects(objects) + countObjects(templates);
+    for (std::size_t i = objects.size(); i-- > 0;) {
+        stack_.push_back({&objects[i], "/objects/" + std::to_string(i), nullptr, false, nullptr, {}});
+    }
+    for (std::size_t i = templates.size(); i-- > 0;) {
+        stack_.push_back({&templates[i], "/templates/" + std::to_string(i), nullptr, true, nullptr, {}});
+    }
+    parsed_ = true;
+}
+
+bool SceneFileBuilder::step() {
+    if (!parsed_) {
+        parse();
+        return false;
+    }
+    for (int n = 0; n < objectsPerStep_ && !stack_.empty(); ++n) {
+        Work work = std::move(stack_.back());
+        stack_.pop_back();
+        build(work);
+    }
+    if (!stack_.empty()) return false;
+    if (!resolved_) {
+        std::vector<GameObject*> roots;
+        for (auto& r : roots_) roots.push_back(r.get());
+        ctx_.resolveReferences(roots, templateObjects_);
+        resolved_ = true;
+    }
+    return true;
+}
+
+void SceneFileBuilder::build(const Work& work) {
+    const Json& node = *work.node;
+    if (!node.is_object()) ctx_.fail(work.pointer, "expected an object");
+
+    // A node built from a template: the template's keys, then this node's on top.
+    const Json* base = &node;
+    std::string basePointer = work.pointer;
+    const Json* overrides = nullptr;
+    if (node.contains("template")) {
+        const Json& t = node["template"];
+        if (!t.is_string() || !templateNodes_.count(t.get<std::string>())) {
+            ctx_.fail(work.pointer + "/template", "expected the name of a template of this scene");
+        }
+        base = templateNodes_[t.get<std::string>()];
+        basePointer = templatePointers_[t.get<std::string>()];
+        overrides = &node;
+        if (base->contains("template")) ctx_.fail(basePointer + "/template", "templates cannot start from templates");
+    }
+
+    auto object = std::make_unique<GameObject>("GameObject");
+    GameObject* raw = object.get();
+    applyProperties(*raw, *base, basePointer);
+    if (overrides) applyProperties(*raw, *overrides, work.pointer);
+    if (work.parent) {
+        // Parent pointers are stable: every object is its own allocation.
+        work.parent->appendChild(std::move(object));
+    } else if (work.isTemplate) {
+        templateObjects_[raw->name()] = raw;
+        templates_.push_back(std::move(object));
+    } else {
+        roots_.push_back(std::move(object));
+    }
+    ++built_;
+
+    ctx_.currentObject = raw;
+    addComponents(*raw, *base, basePointer);
+    if (overrides) addComponents(*raw, *overrides, work.pointer);
+    // Children go on the stack in reverse so they are built in file order;
+    // the override's children come after the template's.
+    std::vector<Work> kids;
+    auto collect = [&](const Json& n, const std::string& p) {
+        if (!n.contains("children")) return;
+        const Json& c = n["children"];
+        if (!c.is_array()) ctx_.fail(p + "/children", "expected an array of objects");
+        for (std::size_t i = 0; i < c.size(); ++i) {
+            kids.push_back({&c[i], p + "/children/" + std::to_string(i), raw, work.isTemplate, nullptr, {}});
+        }
+    };
+    collect(*base, basePointer);
+    if (overrides) collect(*overrides, work.pointer);
+    for (std::size_t i = kids.size(); i-- > 0;) stack_.push_back(std::move(kids[i]));
+}
+
+void SceneFileBuilder::applyProperties(GameObject& object, const Json& node, const std::string& pointer) {
+    static const char* known[] = {"name", "active", "tag", "layer", "position", "rotation", "scale",
+                                  "components", "children", "template"};
+    for (auto it = node.begin(); it != node.end(); ++it) {
+        const std::string& key = it.key();
+        const std::string at = pointer + "/" + key;
+        const Json& v = it.value();
+        if (key == "name") {
+            if (!v.is_string()) ctx_.fail(at, "expected a text in double quotes");
+            object.setName(v.get<std::string>());
+        } else if (key == "active") {
+            if (!v.is_boolean()) ctx_.fail(at, "expected true or false");
+            object.setActive(v.get<bool>());
+        } else if (key == "tag") {
+            if (!v.is_string()) ctx_.fail(at, "expected a text in double quotes");
+            object.setTag(v.get<std::string>());
+        } else if (key == "layer") {
+            if (!v.is_number_integer() || v.get<int>() < 0 || v.get<int>() > 31) ctx_.fail(at, "expected a layer 0-31");
+            object.setLayer(v.get<int>());
+        } else if (key == "position") {
+            ctx_.loadValue(vec3Type(), &object.transform().localPosition, v, at);
+        } else if (key == "rotation") {
+            ctx_.loadValue(quatType(), &object.transform().localRotation, v, at);
+        } else if (key == "scale") {
+            ctx_.loadValue(vec3Type(), &object.transform().localScale, v, at);
+        } else if (std::find(std::begin(known), std::end(known), key) == std::end(known)) {
+            ctx_.fail(at, "an object has no member '" + key +
+                              "' (expected name, active, tag, layer, position, rotation, scale, components, children, template)");
+        }
+    }
+}
+
+void SceneFileBuilder::addComponents(GameObject& object, const Json& node, const std::string& pointer) {
+    if (!node.contains("components")) return;
+    const Json& list = node["components"];
+    const std::string listPointer = pointer + "/components";
+    if (!list.is_array()) ctx_.fail(listPointer, "expected an array of components");
+    for (std::size_t i = 0; i < list.size(); ++i) {
+        const std::string at = listPointer + "/" + std::to_string(i);
+        const Json& c = list[i];
+        if (!c.is_object() || !c.contains("type") || !c["type"].is_string()) {
+            ctx_.fail(at, "expected a component: an object with a \"type\"");
+        }
+        const std::string typeName = c["type"].get<std::string>();
+        const ComponentType* type = TypeRegistry::instance().component(typeName);
+        if (!type) ctx_.fail(at + "/type", "unknown component type '" + typeName + "'");
+        std::unique_ptr<Component> component = type->create();
+        if (c.contains("enabled")) {
+            if (!c["enabled"].is_boolean()) ctx_.fail(at + "/enabled", "expected true or false");
+            component->setEnabled(c["enabled"].get<bool>());
+        }
+        type->fields().loadMembers(type->self(*component), c, at, ctx_, typeName, {"type", "enabled"});
+        object.addComponent(std::move(component));
+    }
+}
+
+} // namespace rl

@@ -1,0 +1,64 @@
+#pragma once
+// Builds a scene from a content file, a slice of objects per step.
+//
+// {
+//   "templates": [ OBJECT... ],        detached trees, referenced as "$Name"
+//   "objects":   [ OBJECT... ]         the scene's roots, in order
+// }
+// OBJECT: { "name", "active", "tag", "layer", "position", "rotation" (Euler
+//   degrees), "scale", "components": [ { "type": "Name", field: value... } ],
+//   "children": [ OBJECT... ], "template": "Name" (start from a template's
+//   tree; the other keys override it, children are appended) }
+// References are object paths: "/Root/Child" from the scene roots, "Child" or
+// "../Sibling" from the object holding the component, "$Template/Child".
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "platform/engine/GameObject.h"
+#include "platform/engine/Scene.h"
+#include "platform/reflect/LoadContext.h"
+
+namespace rl {
+
+class SceneFileBuilder final : public SceneBuilder {
+public:
+    SceneFileBuilder(std::string contentRoot, std::string relativePath, int objectsPerStep = 1000);
+
+    bool step() override;
+    float progress() const override;
+    std::vector<std::unique_ptr<GameObject>> takeRoots() override { return std::move(roots_); }
+    std::vector<std::unique_ptr<GameObject>> takeTemplates() override { return std::move(templates_); }
+
+private:
+    struct Work {
+        const Json* node;
+        std::string pointer;
+        GameObject* parent; // null: a root (or template root)
+        bool isTemplate;
+        const Json* overrides; // object keys that replace the template's
+        std::string overridesPointer;
+    };
+    void parse();
+    void build(const Work& work);
+    void applyProperties(GameObject& object, const Json& node, const std::string& pointer);
+    void addComponents(GameObject& object, const Json& node, const std::string& pointer);
+    std::size_t countObjects(const Json& list) const;
+
+    LoadContext ctx_;
+    std::string path_;
+    int objectsPerStep_;
+    bool parsed_ = false;
+    bool resolved_ = false;
+    std::size_t total_ = 1;
+    std::size_t built_ = 0;
+    std::vector<Work> stack_; // depth-first, children pushed in reverse so they build in order
+    std::vector<std::unique_ptr<GameObject>> roots_;
+    std::vector<std::unique_ptr<GameObject>> templates_;
+    std::map<std::string, const Json*> templateNodes_;
+    std::map<std::string, std::string> templatePointers_;
+    std::map<std::string, GameObject*> templateObjects_;
+};
+
+} // namespace rl
