@@ -48,18 +48,32 @@ void LoadContext::deferReference(std::string path, const std::string& pointer, A
 
 namespace {
 
-GameObject* walk(GameObject* at, std::string_view rest) {
-    while (at && !rest.empty()) {
+// Walks "A/B", "..", "." from `at`; ".." above a root reaches the scene's roots.
+GameObject* walk(GameObject* at, std::string_view rest, const std::vector<GameObject*>& roots) {
+    bool atSceneLevel = false;
+    while ((at || atSceneLevel) && !rest.empty()) {
         const auto slash = rest.find('/');
         const std::string_view seg = rest.substr(0, slash);
-        if (seg == "..") {
+        rest = slash == std::string_view::npos ? std::string_view{} : rest.substr(slash + 1);
+        if (seg == "." || seg.empty()) continue;
+        if (atSceneLevel) {
+            if (seg == "..") return nullptr;
+            at = nullptr;
+            for (GameObject* r : roots) {
+                if (r->name() == seg) {
+                    at = r;
+                    break;
+                }
+            }
+            atSceneLevel = false;
+        } else if (seg == "..") {
+            atSceneLevel = at->parent() == nullptr;
             at = at->parent();
-        } else if (seg != "." && !seg.empty()) {
+        } else {
             at = at->findChild(seg);
         }
-        rest = slash == std::string_view::npos ? std::string_view{} : rest.substr(slash + 1);
     }
-    return at;
+    return atSceneLevel ? nullptr : at;
 }
 
 } // namespace
@@ -76,7 +90,7 @@ void LoadContext::resolveReferences(const std::vector<GameObject*>& roots,
             const auto slash = path.find('/');
             auto it = templates.find(std::string(path.substr(1, slash == std::string_view::npos ? path.npos : slash - 1)));
             if (it != templates.end()) {
-                target = slash == std::string_view::npos ? it->second : walk(it->second, path.substr(slash + 1));
+                target = slash == std::string_view::npos ? it->second : walk(it->second, path.substr(slash + 1), {});
             }
         } else if (path[0] == '/') {
             std::string_view rest = path.substr(1);
@@ -84,12 +98,12 @@ void LoadContext::resolveReferences(const std::vector<GameObject*>& roots,
             const std::string_view first = rest.substr(0, slash);
             for (GameObject* r : roots) {
                 if (r->name() == first) {
-                    target = slash == std::string_view::npos ? r : walk(r, rest.substr(slash + 1));
+                    target = slash == std::string_view::npos ? r : walk(r, rest.substr(slash + 1), roots);
                     break;
                 }
             }
         } else {
-            target = walk(p.base, path);
+            target = walk(p.base, path, roots);
         }
         const bool isNull = path.empty() || path == "null";
         if (!target && !isNull) {
