@@ -65,10 +65,10 @@ bool parseFloats(std::string_view text, float (&out)[N]) {
 }
 
 template <int N>
-void loadFloats(const Json& json, const std::string& pointer, LoadContext& ctx, float (&out)[N]) {
-    if (!json.is_array() || json.size() != N) ctx.fail(pointer, "expected an array of " + std::to_string(N) + " numbers");
+void loadFloats(const Json& json, LoadContext& ctx, float (&out)[N]) {
+    if (!json.is_array() || json.size() != N) ctx.fail(json, "expected an array of " + std::to_string(N) + " numbers");
     for (int i = 0; i < N; ++i) {
-        if (!json[i].is_number()) ctx.fail(pointer + "/" + std::to_string(i), "expected a number");
+        if (!json[i].is_number()) ctx.fail(json[i], "expected a number");
         out[i] = json[i].get<float>();
     }
 }
@@ -87,8 +87,8 @@ public:
         }
         return {};
     }
-    void load(void* v, const Json& j, const std::string& p, LoadContext& ctx) const override {
-        if (!j.is_boolean()) ctx.fail(p, "expected true or false");
+    void load(void* v, const Json& j, LoadContext& ctx) const override {
+        if (!j.is_boolean()) ctx.fail(j, "expected true or false");
         *static_cast<bool*>(v) = j.get<bool>();
     }
 };
@@ -103,10 +103,10 @@ public:
         *static_cast<int*>(v) = static_cast<int>(n);
         return {};
     }
-    void load(void* v, const Json& j, const std::string& p, LoadContext& ctx) const override {
-        if (!j.is_number_integer()) ctx.fail(p, "expected an integer");
+    void load(void* v, const Json& j, LoadContext& ctx) const override {
+        if (!j.is_number_integer()) ctx.fail(j, "expected an integer");
         const auto n = j.get<long long>();
-        if (n < INT32_MIN || n > INT32_MAX) ctx.fail(p, "integer out of range");
+        if (n < INT32_MIN || n > INT32_MAX) ctx.fail(j, "integer out of range");
         *static_cast<int*>(v) = static_cast<int>(n);
     }
 };
@@ -119,8 +119,8 @@ public:
         if (!parseFloatText(t, *static_cast<float*>(v))) return "expected a number, got '" + std::string(t) + "'";
         return {};
     }
-    void load(void* v, const Json& j, const std::string& p, LoadContext& ctx) const override {
-        if (!j.is_number()) ctx.fail(p, "expected a number");
+    void load(void* v, const Json& j, LoadContext& ctx) const override {
+        if (!j.is_number()) ctx.fail(j, "expected a number");
         *static_cast<float*>(v) = j.get<float>();
     }
 };
@@ -133,8 +133,8 @@ public:
         *static_cast<std::string*>(v) = std::string(t);
         return {};
     }
-    void load(void* v, const Json& j, const std::string& p, LoadContext& ctx) const override {
-        if (!j.is_string()) ctx.fail(p, "expected a text in double quotes");
+    void load(void* v, const Json& j, LoadContext& ctx) const override {
+        if (!j.is_string()) ctx.fail(j, "expected a text in double quotes");
         *static_cast<std::string*>(v) = j.get<std::string>();
     }
 };
@@ -156,9 +156,9 @@ public:
         for (int i = 0; i < N; ++i) x[i] = f[i];
         return {};
     }
-    void load(void* v, const Json& j, const std::string& p, LoadContext& ctx) const override {
+    void load(void* v, const Json& j, LoadContext& ctx) const override {
         float f[N];
-        loadFloats<N>(j, p, ctx, f);
+        loadFloats<N>(j, ctx, f);
         V& x = *static_cast<V*>(v);
         for (int i = 0; i < N; ++i) x[i] = f[i];
     }
@@ -172,20 +172,20 @@ public:
         if (!parseColor(t, *static_cast<Color*>(v))) return "expected a colour #RRGGBB or #RRGGBBAA";
         return {};
     }
-    void load(void* v, const Json& j, const std::string& p, LoadContext& ctx) const override {
+    void load(void* v, const Json& j, LoadContext& ctx) const override {
         Color& c = *static_cast<Color*>(v);
         if (j.is_string()) {
-            if (!parseColor(j.get<std::string>(), c)) ctx.fail(p, "expected a colour \"#RRGGBB\" or \"#RRGGBBAA\"");
+            if (!parseColor(j.get<std::string>(), c)) ctx.fail(j, "expected a colour \"#RRGGBB\" or \"#RRGGBBAA\"");
             return;
         }
         if (j.is_array() && j.size() == 3) {
             float f[3];
-            loadFloats<3>(j, p, ctx, f);
+            loadFloats<3>(j, ctx, f);
             c = {f[0], f[1], f[2], 1.0f};
             return;
         }
         float f[4];
-        loadFloats<4>(j, p, ctx, f);
+        loadFloats<4>(j, ctx, f);
         c = {f[0], f[1], f[2], f[3]};
     }
 };
@@ -203,9 +203,9 @@ public:
         *static_cast<glm::quat*>(v) = quatFromEulerDegrees({f[0], f[1], f[2]});
         return {};
     }
-    void load(void* v, const Json& j, const std::string& p, LoadContext& ctx) const override {
+    void load(void* v, const Json& j, LoadContext& ctx) const override {
         float f[3];
-        loadFloats<3>(j, p, ctx, f);
+        loadFloats<3>(j, ctx, f);
         *static_cast<glm::quat*>(v) = quatFromEulerDegrees({f[0], f[1], f[2]});
     }
 };

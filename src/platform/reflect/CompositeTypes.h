@@ -35,14 +35,14 @@ public:
         *static_cast<E*>(v) = static_cast<E>(n);
         return {};
     }
-    void load(void* v, const Json& j, const std::string& p, LoadContext& ctx) const override {
+    void load(void* v, const Json& j, LoadContext& ctx) const override {
         int n = 0;
         if (j.is_number_integer()) {
             n = j.get<int>();
         } else if (!j.is_string() || !valueOf(j.get<std::string>(), n)) {
             std::string names;
             for (const auto& [m, val] : members_) names += (names.empty() ? "" : ", ") + m;
-            ctx.fail(p, "expected a member of " + name() + " (" + names + ")");
+            ctx.fail(j, "expected a member of " + name() + " (" + names + ")");
         }
         *static_cast<E*>(v) = static_cast<E>(n);
     }
@@ -65,12 +65,12 @@ public:
     std::string parse(void*, std::string_view, const ObjectResolver&) const override {
         return "a list cannot be set from text; set its elements";
     }
-    void load(void* v, const Json& j, const std::string& p, LoadContext& ctx) const override {
-        if (!j.is_array()) ctx.fail(p, "expected an array");
+    void load(void* v, const Json& j, LoadContext& ctx) const override {
+        if (!j.is_array()) ctx.fail(j, "expected an array");
         auto& list = *static_cast<std::vector<T>*>(v);
         list.clear();
         list.resize(j.size());  // element addresses stay put for deferred references
-        for (std::size_t i = 0; i < j.size(); ++i) ctx.loadValue(element_, &list[i], j[i], p + "/" + std::to_string(i));
+        for (std::size_t i = 0; i < j.size(); ++i) ctx.loadValue(element_, &list[i], j[i]);
     }
     void visitRefs(void* v, const std::function<void(RefBase&)>& visit) const override {
         for (auto& e : *static_cast<std::vector<T>*>(v)) element_.visitRefs(&e, visit);
@@ -107,14 +107,14 @@ public:
         if (!o) return "no object at '" + std::string(text) + "'";
         return assign(ref, o);
     }
-    void load(void* v, const Json& j, const std::string& p, LoadContext& ctx) const override {
+    void load(void* v, const Json& j, LoadContext& ctx) const override {
         if (j.is_null()) {
             *static_cast<Ref<T>*>(v) = nullptr;
             return;
         }
-        if (!j.is_string()) ctx.fail(p, "expected an object path in double quotes, or null");
+        if (!j.is_string()) ctx.fail(j, "expected an object path in double quotes, or null");
         auto* slot = static_cast<Ref<T>*>(v);
-        ctx.deferReference(j.get<std::string>(), p, [this, slot](GameObject* o) { return assign(*slot, o); });
+        ctx.deferReference(j.get<std::string>(), j, [this, slot](GameObject* o) { return assign(*slot, o); });
     }
     void visitRefs(void* v, const std::function<void(RefBase&)>& visit) const override { visit(*static_cast<Ref<T>*>(v)); }
 

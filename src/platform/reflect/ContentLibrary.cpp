@@ -39,7 +39,7 @@ void loadContentValue(const std::string& contentRoot, const std::string& relativ
                       void* value) {
     LoadContext ctx(contentRoot);
     const JsonDocument& doc = ctx.open(relativePath);
-    type.load(value, doc.root(), "", ctx);
+    type.load(value, doc.root(), ctx);
     ctx.resolveReferences({}, {});
 }
 

@@ -62,26 +62,14 @@ private:
     std::size_t* offset_ = nullptr;
 };
 
-std::string escapePointerToken(const std::string& key) {
-    std::string out;
-    for (char c : key) {
-        if (c == '~') {
-            out += "~0";
-        } else if (c == '/') {
-            out += "~1";
-        } else {
-            out += c;
-        }
-    }
-    return out;
-}
-
-// Builds the value tree and records a position per JSON pointer.
+// Builds the value tree and records one position per value in document
+// order; the positions are matched to the finished tree's nodes afterwards
+// (node addresses move while containers grow).
 class PositionedBuilder : public nlohmann::json_sax<Json> {
 public:
-    PositionedBuilder(Json& root, std::map<std::string, SourcePosition>& positions, const LineIndex& lines,
-                      const std::size_t& offset)
-        : root_(root), positions_(positions), lines_(lines), offset_(offset) {}
+    PositionedBuilder(Json& root, std::vector<SourcePosition>& order, const LineIndex& lines, const std::size_t& offset,
+                      const std::string& file)
+        : root_(root), order_(order), lines_(lines), offset_(offset), file_(file) {}
 
     bool null() override { return value(nullptr); }
     bool boolean(bool v) override { return value(v); }
@@ -92,8 +80,7 @@ public:
     bool binary(binary_t&) override { return value(nullptr); }
 
     bool start_object(std::size_t) override {
-        Json* j = place(Json::object());
-        stack_.push_back({j, pointerOf()});
+        stack_.push_back(place(Json::object()));
         return true;
     }
     bool end_object() override {
@@ -101,8 +88,7 @@ public:
         return true;
     }
     bool start_array(std::size_t) override {
-        Json* j = place(Json::array());
-        stack_.push_back({j, pointerOf()});
+        stack_.push_back(place(Json::array()));
         return true;
     }
     bool end_array() override {
@@ -110,61 +96,63 @@ public:
         return true;
     }
     bool key(string_t& k) override {
-        key_ = k;
-        const std::string pointer = stack_.back().pointer + "/" + escapePointerToken(k);
         // The reader has just passed the key's closing quote.
-        positions_[pointer] = lines_.at(offset_ > k.size() + 1 ? offset_ - k.size() - 2 : 0);
+        const SourcePosition at = lines_.at(offset_ > k.size() + 1 ? offset_ - k.size() - 2 : 0);
+        if (stack_.back()->contains(k)) throw ContentError(file_, at, "the key \"" + k + "\" appears twice");
+        key_ = k;
+        keyPosition_ = at;
         return true;
     }
     bool parse_error(std::size_t, const std::string&, const nlohmann::detail::exception&) override { return false; }
 
 private:
-    struct Frame {
-        Json* value;
-        std::string pointer;
-    };
-    std::string pointerOf() const {
-        if (stack_.empty()) return "";
-        const Frame& top = stack_.back();
-        if (top.value->is_object()) return top.pointer + "/" + escapePointerToken(key_);
-        return top.pointer + "/" + std::to_string(top.value->size() - 1);
-    }
     template <class V>
     bool value(V&& v) {
         place(Json(std::forward<V>(v)));
         return true;
     }
     Json* place(Json v) {
+        const SourcePosition here = lines_.at(offset_ ? offset_ - 1 : 0);
         if (stack_.empty()) {
             root_ = std::move(v);
-            positions_[""] = lines_.at(offset_ ? offset_ - 1 : 0);
+            order_.push_back(here);
             return &root_;
         }
-        Json& parent = *stack_.back().value;
-        Json* placed;
+        Json& parent = *stack_.back();
         if (parent.is_object()) {
+            order_.push_back(keyPosition_);
             parent[key_] = std::move(v);
-            placed = &parent[key_];
-        } else {
-            parent.push_back(std::move(v));
-            placed = &parent.back();
-            positions_[stack_.back().pointer + "/" + std::to_string(parent.size() - 1)] =
-                lines_.at(offset_ ? offset_ - 1 : 0);
+            return &parent[key_];
         }
-        return placed;
+        order_.push_back(here);
+        parent.push_back(std::move(v));
+        return &parent.back();
     }
 
     Json& root_;
-    std::map<std::string, SourcePosition>& positions_;
+    std::vector<SourcePosition>& order_;
     const LineIndex& lines_;
     const std::size_t& offset_;
-    std::vector<Frame> stack_;
+    const std::string& file_;
+    std::vector<Json*> stack_;
     std::string key_;
+    SourcePosition keyPosition_;
 };
+
+bool findInPreOrder(const Json& node, const Json* target, long& index) {
+    if (&node == target) return true;
+    ++index;
+    if (node.is_object() || node.is_array()) {
+        for (const Json& child : node) {
+            if (findInPreOrder(child, target, index)) return true;
+        }
+    }
+    return false;
+}
 
 } // namespace
 
-JsonDocument JsonDocument::load(const std::string& path) {
+std::unique_ptr<JsonDocument> JsonDocument::load(const std::string& path) {
     std::ifstream in(path, std::ios::binary);
     if (!in) throw ContentError(path, {1, 1}, "cannot open the file");
     std::ostringstream text;
@@ -172,12 +160,12 @@ JsonDocument JsonDocument::load(const std::string& path) {
     return parse(text.str(), path);
 }
 
-JsonDocument JsonDocument::parse(const std::string& text, const std::string& displayName) {
-    JsonDocument doc;
-    doc.file_ = displayName;
+std::unique_ptr<JsonDocument> JsonDocument::parse(const std::string& text, const std::string& displayName) {
+    auto doc = std::make_unique<JsonDocument>();
+    doc->file_ = displayName;
     const LineIndex lines(text);
     std::size_t offset = 0;
-    PositionedBuilder builder(doc.root_, doc.positions_, lines, offset);
+    PositionedBuilder builder(doc->root_, doc->order_, lines, offset, displayName);
     CountingIterator begin(text.data(), text.data(), &offset);
     CountingIterator end(text.data() + text.size(), text.data(), nullptr);
     try {
@@ -194,20 +182,20 @@ JsonDocument JsonDocument::parse(const std::string& text, const std::string& dis
     return doc;
 }
 
-SourcePosition JsonDocument::position(const std::string& pointer) const {
-    // Fall back to the nearest enclosing value that has a position.
-    std::string p = pointer;
-    for (;;) {
-        auto it = positions_.find(p);
-        if (it != positions_.end()) return it->second;
-        const auto slash = p.rfind('/');
-        if (slash == std::string::npos) return {1, 1};
-        p.resize(slash);
-    }
+long JsonDocument::indexOf(const Json& value) const {
+    long index = 0;
+    return findInPreOrder(root_, &value, index) ? index : -1;
 }
 
-void JsonDocument::fail(const std::string& pointer, const std::string& message) const {
-    throw ContentError(file_, position(pointer), message);
+bool JsonDocument::owns(const Json& value) const { return indexOf(value) >= 0; }
+
+SourcePosition JsonDocument::position(const Json& value) const {
+    const long i = indexOf(value);
+    return i >= 0 && static_cast<std::size_t>(i) < order_.size() ? order_[i] : SourcePosition{};
+}
+
+void JsonDocument::fail(const Json& value, const std::string& message) const {
+    throw ContentError(file_, position(value), message);
 }
 
 } // namespace rl

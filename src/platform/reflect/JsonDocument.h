@@ -1,7 +1,8 @@
 #pragma once
 // A content file parsed to JSON (comments allowed) that remembers where each
 // value stood, so every content error can name file, line and column.
-#include <map>
+#include <vector>
+#include <memory>
 #include <stdexcept>
 #include <string>
 
@@ -25,20 +26,25 @@ public:
 class JsonDocument {
 public:
     // Throws ContentError for a missing file or a syntax error.
-    static JsonDocument load(const std::string& path);
-    static JsonDocument parse(const std::string& text, const std::string& displayName);
+    static std::unique_ptr<JsonDocument> load(const std::string& path);
+    static std::unique_ptr<JsonDocument> parse(const std::string& text, const std::string& displayName);
 
     const Json& root() const { return root_; }
     const std::string& file() const { return file_; }
-    // Position of the value at a JSON pointer ("/objects/0/name"); members are
-    // placed at their key, array elements at their value.
-    SourcePosition position(const std::string& pointer) const;
-    [[noreturn]] void fail(const std::string& pointer, const std::string& message) const;
+    // Where a value of this document stood: members at their key, array
+    // elements and the root at their value. Unknown values give 1:1.
+    // Looked up only when an error is reported, so loading pays nothing for it.
+    SourcePosition position(const Json& value) const;
+    bool owns(const Json& value) const;
+    [[noreturn]] void fail(const Json& value, const std::string& message) const;
 
 private:
     std::string file_;
     Json root_;
-    std::map<std::string, SourcePosition> positions_;
+    // One position per value in document (pre-)order.
+    std::vector<SourcePosition> order_;
+    // Pre-order index of `value` in the tree, or -1.
+    long indexOf(const Json& value) const;
 };
 
 } // namespace rl

@@ -11,39 +11,38 @@ const JsonDocument& LoadContext::open(const std::string& relativePath) {
     auto it = documents_.find(relativePath);
     if (it == documents_.end()) {
         std::string full = contentRoot_.empty() ? relativePath : contentRoot_ + "/" + relativePath;
-        auto doc = std::make_unique<JsonDocument>(JsonDocument::load(full));
-        it = documents_.emplace(relativePath, std::move(doc)).first;
+        it = documents_.emplace(relativePath, JsonDocument::load(full)).first;
     }
     docStack_.push_back(it->second.get());
     return *it->second;
 }
 
-void LoadContext::fail(const std::string& pointer, const std::string& message) const {
-    document().fail(pointer, message);
+void LoadContext::fail(const Json& where, const std::string& message) const {
+    if (docStack_.back()->owns(where)) docStack_.back()->fail(where, message);
+    for (const auto& [name, doc] : documents_) {
+        if (doc->owns(where)) doc->fail(where, message);
+    }
+    docStack_.back()->fail(where, message);
 }
 
-void LoadContext::loadValue(const ValueType& type, void* value, const Json& json, const std::string& pointer) {
+void LoadContext::loadValue(const ValueType& type, void* value, const Json& json) {
     if (json.is_object() && json.size() == 1 && json.contains("$include")) {
         const Json& file = json["$include"];
-        if (!file.is_string()) fail(pointer + "/$include", "expected a file name relative to the content folder");
+        if (!file.is_string()) fail(file, "expected a file name relative to the content folder");
         const std::string name = file.get<std::string>();
         if (name.find("..") != std::string::npos || (!name.empty() && name[0] == '/')) {
-            fail(pointer + "/$include", "include paths stay inside the content folder");
+            fail(file, "include paths stay inside the content folder");
         }
-        try {
-            const JsonDocument& doc = open(name);
-            type.load(value, doc.root(), "", *this);
-        } catch (const ContentError&) {
-            throw;
-        }
+        const JsonDocument& doc = open(name);
+        type.load(value, doc.root(), *this);
         docStack_.pop_back();
         return;
     }
-    type.load(value, json, pointer, *this);
+    type.load(value, json, *this);
 }
 
-void LoadContext::deferReference(std::string path, const std::string& pointer, Assign assign) {
-    pending_.push_back({std::move(path), pointer, docStack_.back(), currentObject, std::move(assign)});
+void LoadContext::deferReference(std::string path, const Json& where, Assign assign) {
+    pending_.push_back({std::move(path), &where, docStack_.back(), currentObject, std::move(assign)});
 }
 
 namespace {
@@ -107,10 +106,10 @@ void LoadContext::resolveReferences(const std::vector<GameObject*>& roots,
         }
         const bool isNull = path.empty() || path == "null";
         if (!target && !isNull) {
-            p.document->fail(p.pointer, "the path '" + p.path + "' resolves to nothing");
+            p.document->fail(*p.where, "the path '" + p.path + "' resolves to nothing");
         }
         const std::string error = p.assign(target);
-        if (!error.empty()) p.document->fail(p.pointer, error);
+        if (!error.empty()) p.document->fail(*p.where, error);
     }
     pending_.clear();
 }

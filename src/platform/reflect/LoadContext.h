@@ -24,10 +24,11 @@ public:
     // Opens a file relative to the content root; it becomes the current document.
     const JsonDocument& open(const std::string& relativePath);
     const JsonDocument& document() const { return *docStack_.back(); }
-    [[noreturn]] void fail(const std::string& pointer, const std::string& message) const;
+    // Throws a ContentError placed at `where` (a value of one of the open documents).
+    [[noreturn]] void fail(const Json& where, const std::string& message) const;
 
     // Loads a value, following an include if the JSON is one.
-    void loadValue(const ValueType& type, void* value, const Json& json, const std::string& pointer);
+    void loadValue(const ValueType& type, void* value, const Json& json);
 
     // Object whose components are being loaded; relative paths start from it.
     GameObject* currentObject = nullptr;
@@ -35,14 +36,14 @@ public:
     // `assign` gets the resolved object (null for a null reference) and
     // returns an error text, empty on success.
     using Assign = std::function<std::string(GameObject* target)>;
-    void deferReference(std::string path, const std::string& pointer, Assign assign);
+    void deferReference(std::string path, const Json& where, Assign assign);
     // Resolves every deferred reference; unresolvable paths are errors.
     void resolveReferences(const std::vector<GameObject*>& roots, const std::map<std::string, GameObject*>& templates);
 
 private:
     struct Pending {
         std::string path;
-        std::string pointer;
+        const Json* where;
         const JsonDocument* document;
         GameObject* base;
         Assign assign;

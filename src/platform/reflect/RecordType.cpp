@@ -6,25 +6,24 @@
 
 namespace rl {
 
-void FieldList::loadMembers(void* owner, const Json& json, const std::string& pointer, LoadContext& ctx,
+void FieldList::loadMembers(void* owner, const Json& json, LoadContext& ctx,
                             const std::string& ownerName, std::initializer_list<std::string_view> skip) const {
-    if (!json.is_object()) ctx.fail(pointer, "expected an object with the fields of " + ownerName);
+    if (!json.is_object()) ctx.fail(json, "expected an object with the fields of " + ownerName);
     for (auto it = json.begin(); it != json.end(); ++it) {
         const std::string& key = it.key();
         if (std::find(skip.begin(), skip.end(), key) != skip.end()) continue;
         const FieldInfo* f = find(key);
-        const std::string at = pointer + "/" + key;
         if (!f) {
             std::string known;
             for (const auto& field : fields_) known += (known.empty() ? "" : ", ") + field.name;
-            ctx.fail(at, ownerName + " has no field '" + key + "'" + (known.empty() ? "" : " (fields: " + known + ")"));
+            ctx.fail(it.value(), ownerName + " has no field '" + key + "'" + (known.empty() ? "" : " (fields: " + known + ")"));
         }
-        ctx.loadValue(*f->type, f->address(owner), it.value(), at);
+        ctx.loadValue(*f->type, f->address(owner), it.value());
     }
 }
 
-void RecordType::load(void* value, const Json& json, const std::string& pointer, LoadContext& ctx) const {
-    fields_.loadMembers(value, json, pointer, ctx, name());
+void RecordType::load(void* value, const Json& json, LoadContext& ctx) const {
+    fields_.loadMembers(value, json, ctx, name());
 }
 
 } // namespace rl

@@ -30,7 +30,7 @@ public:
     }
     // Loads the JSON object's members onto the fields; `skip` names keys the
     // caller handles itself. Unknown members are errors.
-    void loadMembers(void* owner, const Json& json, const std::string& pointer, LoadContext& ctx,
+    void loadMembers(void* owner, const Json& json, LoadContext& ctx,
                      const std::string& ownerName, std::initializer_list<std::string_view> skip = {}) const;
 
 private:
@@ -48,7 +48,7 @@ public:
     std::string parse(void*, std::string_view, const ObjectResolver&) const override {
         return "a " + name() + " record cannot be set from text; set its fields";
     }
-    void load(void* value, const Json& json, const std::string& pointer, LoadContext& ctx) const override;
+    void load(void* value, const Json& json, LoadContext& ctx) const override;
     void visitRefs(void* value, const std::function<void(RefBase&)>& visit) const override {
         fields_.visitRefs(value, visit);
     }

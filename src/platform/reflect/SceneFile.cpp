@@ -26,30 +26,27 @@ std::size_t SceneFileBuilder::countObjects(const Json& list) const {
 void SceneFileBuilder::parse() {
     const JsonDocument& doc = ctx_.open(path_);
     const Json& root = doc.root();
-    if (!root.is_object()) ctx_.fail("", "expected a scene: an object with \"objects\" and optional \"templates\"");
+    if (!root.is_object()) ctx_.fail(root, "expected a scene: an object with \"objects\" and optional \"templates\"");
     for (auto it = root.begin(); it != root.end(); ++it) {
         if (it.key() != "objects" && it.key() != "templates") {
-            ctx_.fail("/" + it.key(), "a scene has no member '" + it.key() + "' (expected objects, templates)");
+            ctx_.fail(it.value(), "a scene has no member '" + it.key() + "' (expected objects, templates)");
         }
     }
     static const Json empty = Json::array();
     const Json& objects = root.contains("objects") ? root["objects"] : empty;
     const Json& templates = root.contains("templates") ? root["templates"] : empty;
-    if (!objects.is_array()) ctx_.fail("/objects", "expected an array of objects");
-    if (!templates.is_array()) ctx_.fail("/templates", "expected an array of objects");
-    for (std::size_t i = 0; i < templates.size(); ++i) {
-        const std::string pointer = "/templates/" + std::to_string(i);
-        const Json& t = templates[i];
-        if (!t.is_object() || !t.contains("name") || !t["name"].is_string()) ctx_.fail(pointer, "a template needs a \"name\"");
+    if (!objects.is_array()) ctx_.fail(objects, "expected an array of objects");
+    if (!templates.is_array()) ctx_.fail(templates, "expected an array of objects");
+    for (const Json& t : templates) {
+        if (!t.is_object() || !t.contains("name") || !t["name"].is_string()) ctx_.fail(t, "a template needs a \"name\"");
         templateNodes_[t["name"].get<std::string>()] = &t;
-        templatePointers_[t["name"].get<std::string>()] = pointer;
     }
     total_ = countObjects(objects) + countObjects(templates);
     for (std::size_t i = objects.size(); i-- > 0;) {
-        stack_.push_back({&objects[i], "/objects/" + std::to_string(i), nullptr, false, nullptr, {}});
+        stack_.push_back({&objects[i], nullptr, false});
     }
     for (std::size_t i = templates.size(); i-- > 0;) {
-        stack_.push_back({&templates[i], "/templates/" + std::to_string(i), nullptr, true, nullptr, {}});
+        stack_.push_back({&templates[i], nullptr, true});
     }
     parsed_ = true;
 }
@@ -76,27 +73,25 @@ bool SceneFileBuilder::step() {
 
 void SceneFileBuilder::build(const Work& work) {
     const Json& node = *work.node;
-    if (!node.is_object()) ctx_.fail(work.pointer, "expected an object");
+    if (!node.is_object()) ctx_.fail(node, "expected an object");
 
     // A node built from a template: the template's keys, then this node's on top.
     const Json* base = &node;
-    std::string basePointer = work.pointer;
     const Json* overrides = nullptr;
     if (node.contains("template")) {
         const Json& t = node["template"];
         if (!t.is_string() || !templateNodes_.count(t.get<std::string>())) {
-            ctx_.fail(work.pointer + "/template", "expected the name of a template of this scene");
+            ctx_.fail(t, "expected the name of a template of this scene");
         }
         base = templateNodes_[t.get<std::string>()];
-        basePointer = templatePointers_[t.get<std::string>()];
         overrides = &node;
-        if (base->contains("template")) ctx_.fail(basePointer + "/template", "templates cannot start from templates");
+        if (base->contains("template")) ctx_.fail((*base)["template"], "templates cannot start from templates");
     }
 
     auto object = std::make_unique<GameObject>("GameObject");
     GameObject* raw = object.get();
-    applyProperties(*raw, *base, basePointer);
-    if (overrides) applyProperties(*raw, *overrides, work.pointer);
+    applyProperties(*raw, *base);
+    if (overrides) applyProperties(*raw, *overrides);
     if (work.parent) {
         // Parent pointers are stable: every object is its own allocation.
         work.parent->appendChild(std::move(object));
@@ -109,76 +104,70 @@ void SceneFileBuilder::build(const Work& work) {
     ++built_;
 
     ctx_.currentObject = raw;
-    addComponents(*raw, *base, basePointer);
-    if (overrides) addComponents(*raw, *overrides, work.pointer);
+    addComponents(*raw, *base);
+    if (overrides) addComponents(*raw, *overrides);
     // Children go on the stack in reverse so they are built in file order;
     // the override's children come after the template's.
     std::vector<Work> kids;
-    auto collect = [&](const Json& n, const std::string& p) {
+    auto collect = [&](const Json& n) {
         if (!n.contains("children")) return;
         const Json& c = n["children"];
-        if (!c.is_array()) ctx_.fail(p + "/children", "expected an array of objects");
-        for (std::size_t i = 0; i < c.size(); ++i) {
-            kids.push_back({&c[i], p + "/children/" + std::to_string(i), raw, work.isTemplate, nullptr, {}});
-        }
+        if (!c.is_array()) ctx_.fail(c, "expected an array of objects");
+        for (const Json& child : c) kids.push_back({&child, raw, work.isTemplate});
     };
-    collect(*base, basePointer);
-    if (overrides) collect(*overrides, work.pointer);
+    collect(*base);
+    if (overrides) collect(*overrides);
     for (std::size_t i = kids.size(); i-- > 0;) stack_.push_back(std::move(kids[i]));
 }
 
-void SceneFileBuilder::applyProperties(GameObject& object, const Json& node, const std::string& pointer) {
+void SceneFileBuilder::applyProperties(GameObject& object, const Json& node) {
     static const char* known[] = {"name", "active", "tag", "layer", "position", "rotation", "scale",
                                   "components", "children", "template"};
     for (auto it = node.begin(); it != node.end(); ++it) {
         const std::string& key = it.key();
-        const std::string at = pointer + "/" + key;
         const Json& v = it.value();
         if (key == "name") {
-            if (!v.is_string()) ctx_.fail(at, "expected a text in double quotes");
+            if (!v.is_string()) ctx_.fail(v, "expected a text in double quotes");
             object.setName(v.get<std::string>());
         } else if (key == "active") {
-            if (!v.is_boolean()) ctx_.fail(at, "expected true or false");
+            if (!v.is_boolean()) ctx_.fail(v, "expected true or false");
             object.setActive(v.get<bool>());
         } else if (key == "tag") {
-            if (!v.is_string()) ctx_.fail(at, "expected a text in double quotes");
+            if (!v.is_string()) ctx_.fail(v, "expected a text in double quotes");
             object.setTag(v.get<std::string>());
         } else if (key == "layer") {
-            if (!v.is_number_integer() || v.get<int>() < 0 || v.get<int>() > 31) ctx_.fail(at, "expected a layer 0-31");
+            if (!v.is_number_integer() || v.get<int>() < 0 || v.get<int>() > 31) ctx_.fail(v, "expected a layer 0-31");
             object.setLayer(v.get<int>());
         } else if (key == "position") {
-            ctx_.loadValue(vec3Type(), &object.transform().localPosition, v, at);
+            ctx_.loadValue(vec3Type(), &object.transform().localPosition, v);
         } else if (key == "rotation") {
-            ctx_.loadValue(quatType(), &object.transform().localRotation, v, at);
+            ctx_.loadValue(quatType(), &object.transform().localRotation, v);
         } else if (key == "scale") {
-            ctx_.loadValue(vec3Type(), &object.transform().localScale, v, at);
+            ctx_.loadValue(vec3Type(), &object.transform().localScale, v);
         } else if (std::find(std::begin(known), std::end(known), key) == std::end(known)) {
-            ctx_.fail(at, "an object has no member '" + key +
+            ctx_.fail(v, "an object has no member '" + key +
                               "' (expected name, active, tag, layer, position, rotation, scale, components, children, template)");
         }
     }
 }
 
-void SceneFileBuilder::addComponents(GameObject& object, const Json& node, const std::string& pointer) {
+void SceneFileBuilder::addComponents(GameObject& object, const Json& node) {
     if (!node.contains("components")) return;
     const Json& list = node["components"];
-    const std::string listPointer = pointer + "/components";
-    if (!list.is_array()) ctx_.fail(listPointer, "expected an array of components");
-    for (std::size_t i = 0; i < list.size(); ++i) {
-        const std::string at = listPointer + "/" + std::to_string(i);
-        const Json& c = list[i];
+    if (!list.is_array()) ctx_.fail(list, "expected an array of components");
+    for (const Json& c : list) {
         if (!c.is_object() || !c.contains("type") || !c["type"].is_string()) {
-            ctx_.fail(at, "expected a component: an object with a \"type\"");
+            ctx_.fail(c, "expected a component: an object with a \"type\"");
         }
-        const std::string typeName = c["type"].get<std::string>();
+        const std::string& typeName = c["type"].get_ref<const std::string&>();
         const ComponentType* type = TypeRegistry::instance().component(typeName);
-        if (!type) ctx_.fail(at + "/type", "unknown component type '" + typeName + "'");
+        if (!type) ctx_.fail(c["type"], "unknown component type '" + typeName + "'");
         std::unique_ptr<Component> component = type->create();
         if (c.contains("enabled")) {
-            if (!c["enabled"].is_boolean()) ctx_.fail(at + "/enabled", "expected true or false");
+            if (!c["enabled"].is_boolean()) ctx_.fail(c["enabled"], "expected true or false");
             component->setEnabled(c["enabled"].get<bool>());
         }
-        type->fields().loadMembers(type->self(*component), c, at, ctx_, typeName, {"type", "enabled"});
+        type->fields().loadMembers(type->self(*component), c, ctx_, typeName, {"type", "enabled"});
         object.addComponent(std::move(component));
     }
 }

@@ -34,16 +34,13 @@ public:
 private:
     struct Work {
         const Json* node;
-        std::string pointer;
         GameObject* parent; // null: a root (or template root)
         bool isTemplate;
-        const Json* overrides; // object keys that replace the template's
-        std::string overridesPointer;
     };
     void parse();
     void build(const Work& work);
-    void applyProperties(GameObject& object, const Json& node, const std::string& pointer);
-    void addComponents(GameObject& object, const Json& node, const std::string& pointer);
+    void applyProperties(GameObject& object, const Json& node);
+    void addComponents(GameObject& object, const Json& node);
     std::size_t countObjects(const Json& list) const;
 
     LoadContext ctx_;
@@ -57,7 +54,6 @@ private:
     std::vector<std::unique_ptr<GameObject>> roots_;
     std::vector<std::unique_ptr<GameObject>> templates_;
     std::map<std::string, const Json*> templateNodes_;
-    std::map<std::string, std::string> templatePointers_;
     std::map<std::string, GameObject*> templateObjects_;
 };
 

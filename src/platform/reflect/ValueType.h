@@ -34,7 +34,7 @@ public:
     // Console text to value; returns an error text, empty on success.
     virtual std::string parse(void* value, std::string_view text, const ObjectResolver& resolve) const = 0;
     // Content JSON to value; errors go through ctx (which throws ContentError).
-    virtual void load(void* value, const Json& json, const std::string& pointer, LoadContext& ctx) const = 0;
+    virtual void load(void* value, const Json& json, LoadContext& ctx) const = 0;
     virtual void visitRefs(void* value, const std::function<void(RefBase&)>& visit) const {}
 
     // Storage for temporaries (operation arguments, results).

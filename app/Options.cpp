@@ -1,0 +1,122 @@
+#include "Options.h"
+
+#include <charconv>
+#include <cstring>
+#include <string_view>
+
+namespace rl::app {
+
+const char* usageText() {
+    return "usage: ridgeline [options]\n"
+           "  --help                 show this text\n"
+           "  --version              print the version\n"
+           "  --headless             run without a window, renderer or sound device\n"
+           "  --script FILE          run an automation script (prints 'N passed, N failed')\n"
+           "  --store memory|PATH    settings store (default: the user's data folder;\n"
+           "                         scripts default to memory)\n"
+           "  --scene NAME           start in scene NAME instead of Startup\n"
+           "  --seed N               seed of the random source (scripts default to 1)\n"
+           "  --dt SECONDS           fixed frame step when headless (default 1/60)\n"
+           "  --run SECONDS          run this long, then quit\n"
+           "  --screenshot FILE      write a PNG of the frame after --run, then quit\n"
+           "  --size WxH             window or offscreen size (default 1280x720)\n"
+           "  --fullscreen           open the window full screen\n"
+           "  --bench [FILTER]       run the benchmarks and print a table\n";
+}
+
+namespace {
+
+bool parseFloat(std::string_view s, float& out) {
+    auto r = std::from_chars(s.data(), s.data() + s.size(), out);
+    return r.ec == std::errc() && r.ptr == s.data() + s.size();
+}
+
+bool parseUnsigned(std::string_view s, unsigned& out) {
+    auto r = std::from_chars(s.data(), s.data() + s.size(), out);
+    return r.ec == std::errc() && r.ptr == s.data() + s.size();
+}
+
+} // namespace
+
+std::optional<Options> parseOptions(int argc, char** argv, std::string& error) {
+    Options o;
+    for (int i = 1; i < argc; ++i) {
+        const std::string_view a = argv[i];
+        auto value = [&](const char* what) -> const char* {
+            if (i + 1 >= argc) {
+                error = std::string(a) + " needs " + what;
+                return nullptr;
+            }
+            return argv[++i];
+        };
+        if (a == "--help" || a == "-h") {
+            o.help = true;
+        } else if (a == "--version") {
+            o.version = true;
+        } else if (a == "--headless") {
+            o.headless = true;
+        } else if (a == "--fullscreen") {
+            o.fullscreen = true;
+        } else if (a == "--bench") {
+            o.bench = true;
+            if (i + 1 < argc && argv[i + 1][0] != '-') o.benchFilter = argv[++i];
+        } else if (a == "--script") {
+            const char* v = value("a file");
+            if (!v) return std::nullopt;
+            o.script = v;
+        } else if (a == "--store") {
+            const char* v = value("memory or a file path");
+            if (!v) return std::nullopt;
+            o.store = v;
+        } else if (a == "--scene") {
+            const char* v = value("a scene name");
+            if (!v) return std::nullopt;
+            o.scene = v;
+        } else if (a == "--screenshot") {
+            const char* v = value("a file");
+            if (!v) return std::nullopt;
+            o.screenshot = v;
+        } else if (a == "--seed") {
+            const char* v = value("a number");
+            unsigned seed = 0;
+            if (!v || !parseUnsigned(v, seed)) {
+                error = "--seed needs a whole number";
+                return std::nullopt;
+            }
+            o.seed = seed;
+        } else if (a == "--dt") {
+            const char* v = value("seconds");
+            if (!v || !parseFloat(v, o.dt) || !(o.dt > 0.0f) || o.dt > 1.0f) {
+                error = "--dt needs seconds between 0 and 1";
+                return std::nullopt;
+            }
+        } else if (a == "--run") {
+            const char* v = value("seconds");
+            float s = 0.0f;
+            if (!v || !parseFloat(v, s) || s < 0.0f) {
+                error = "--run needs a number of seconds";
+                return std::nullopt;
+            }
+            o.runSeconds = s;
+        } else if (a == "--size") {
+            const char* v = value("WxH");
+            if (!v) return std::nullopt;
+            const std::string_view s = v;
+            const auto x = s.find('x');
+            unsigned w = 0, h = 0;
+            if (x == std::string_view::npos || !parseUnsigned(s.substr(0, x), w) || !parseUnsigned(s.substr(x + 1), h) ||
+                w == 0 || h == 0 || w > 16384 || h > 16384) {
+                error = "--size needs WIDTHxHEIGHT, for example 1280x720";
+                return std::nullopt;
+            }
+            o.width = static_cast<int>(w);
+            o.height = static_cast<int>(h);
+        } else {
+            error = "unknown option " + std::string(a) + " (see --help)";
+            return std::nullopt;
+        }
+    }
+    return o;
+}
+
+} // namespace rl::app

@@ -1,0 +1,42 @@
+// ridgeline: the game executable.
+#include <cstdio>
+#include <exception>
+
+#include "Bench.h"
+#include "Game.h"
+#include "Options.h"
+#include "platform/reflect/JsonDocument.h"
+
+int main(int argc, char** argv) {
+    using namespace rl::app;
+    std::string error;
+    std::optional<Options> options = parseOptions(argc, argv, error);
+    if (!options) {
+        std::fprintf(stderr, "ridgeline: %s\n", error.c_str());
+        return 2;
+    }
+    if (options->help) {
+        std::fputs(usageText(), stdout);
+        return 0;
+    }
+    if (options->version) {
+        std::printf("ridgeline %s\n", RIDGELINE_VERSION);
+        return 0;
+    }
+    if (options->bench) return runBenchmarks(argv[0], options->benchFilter);
+
+    try {
+        Game game(*options);
+        if (!game.boot(error)) {
+            std::fprintf(stderr, "ridgeline: %s\n", error.c_str());
+            return 2;
+        }
+        return game.run();
+    } catch (const rl::ContentError& e) {
+        std::fprintf(stderr, "ridgeline: content error: %s\n", e.what());
+        return 2;
+    } catch (const std::exception& e) {
+        std::fprintf(stderr, "ridgeline: %s\n", e.what());
+        return 3;
+    }
+}
