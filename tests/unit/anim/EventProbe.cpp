@@ -1,0 +1,7 @@
+#include "EventProbe.h"
+
+namespace rl::test {
+
+RL_DEFINE_COMPONENT(EventProbe)
+
+} // namespace rl::test
