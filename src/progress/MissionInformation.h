@@ -1,0 +1,47 @@
+#pragma once
+// A mission of a story: what the level hands out at its start, its time limit
+// and what winning it pays.
+#include <string>
+
+#include "platform/reflect/TypeOf.h"
+
+namespace ridgeline::Mission {
+
+enum class missionType { KillEnemy = 0, KillEnemyHeadShot = 1, Escape = 2, SuicideBomber = 3 };
+RL_ENUM(missionType, {{"KillEnemy", missionType::KillEnemy},
+                      {"KillEnemyHeadShot", missionType::KillEnemyHeadShot},
+                      {"Escape", missionType::Escape},
+                      {"SuicideBomber", missionType::SuicideBomber}})
+
+struct MissionInformation {
+    static constexpr const char* typeName = "MissionInformation";
+
+    std::string missionNo; // designer's label
+    std::string missionTitle;
+    std::string missionDescription;
+    std::string missionSprite; // sprite name
+    // Qualified: the member shares its type's name.
+    Mission::missionType missionType = Mission::missionType::KillEnemy;
+    int PrimaryWeaponAmo = 0;
+    int SecondaryWeaponAmo = 0;
+    int GrenadeAmo = 0; // 0: no grenade weapon in this mission
+    float timeToCompleteMission = 0.0f; // seconds
+    int missionCashReward = 0;
+    int missionMedalReward = 0;
+
+    static void reflect(rl::TypeBuilder<MissionInformation>& t) {
+        t.field("missionNo", &MissionInformation::missionNo)
+            .field("missionTitle", &MissionInformation::missionTitle)
+            .field("missionDescription", &MissionInformation::missionDescription)
+            .field("missionSprite", &MissionInformation::missionSprite)
+            .field("missionType", &MissionInformation::missionType)
+            .field("PrimaryWeaponAmo", &MissionInformation::PrimaryWeaponAmo)
+            .field("SecondaryWeaponAmo", &MissionInformation::SecondaryWeaponAmo)
+            .field("GrenadeAmo", &MissionInformation::GrenadeAmo)
+            .field("timeToCompleteMission", &MissionInformation::timeToCompleteMission)
+            .field("missionCashReward", &MissionInformation::missionCashReward)
+            .field("missionMedalReward", &MissionInformation::missionMedalReward);
+    }
+};
+
+} // namespace ridgeline::Mission
