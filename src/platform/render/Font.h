@@ -1,0 +1,86 @@
+#pragma once
+// A TrueType font with a signed-distance glyph atlas: glyphs are baked once at
+// one base size and stay crisp when drawn smaller or larger. The atlas bakes on
+// first use, so a font loaded only for measuring costs no rasterising.
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <unordered_map>
+#include <vector>
+
+#include "platform/render/Image.h"
+#include "platform/render/RenderTypes.h"
+
+namespace rl {
+
+struct Glyph {
+    char32_t codepoint = 0;
+    int fontGlyphIndex = 0;
+    float advance = 0.0f;  // all metrics in base-size pixels
+    float offsetX = 0.0f;  // bitmap top-left relative to pen position and baseline (y down)
+    float offsetY = 0.0f;
+    int width = 0;         // bitmap size, distance-field padding included
+    int height = 0;
+    Rect uv;               // place in the atlas, 0..1
+};
+
+struct TextMetrics {
+    float width = 0.0f;
+    float height = 0.0f;
+    int lineCount = 0;
+};
+
+class Font {
+public:
+    // Null and a message naming the file when it is missing or not a font.
+    static std::unique_ptr<Font> load(const std::string& path, std::string& error);
+    ~Font();
+    Font(const Font&) = delete;
+    Font& operator=(const Font&) = delete;
+
+    // Word-wrapped at wrapWidth when it is above zero; '\n' always breaks.
+    TextMetrics measure(std::string_view utf8, float pixelSize, float wrapWidth = 0.0f) const;
+
+    // Characters the atlas lacks draw as U+FFFD.
+    const Glyph& glyph(char32_t codepoint) const;
+    float kerning(char32_t left, char32_t right) const; // base-size pixels, ASCII pairs
+    float basePixelSize() const { return kBasePixelSize; }
+    float lineHeight(float pixelSize) const { return lineHeight_ * pixelSize / kBasePixelSize; }
+    float ascent(float pixelSize) const { return ascent_ * pixelSize / kBasePixelSize; }
+    std::size_t glyphCount() const { return glyphs_.size(); }
+
+    // White RGB, distance field in alpha (0.5 = outline edge). Not thread-safe.
+    const Image& atlas() const;
+    // Tells renderers apart fonts that may share an address over time.
+    std::uint64_t serial() const { return serial_; }
+    const std::string& path() const { return path_; }
+
+private:
+    struct Face;
+    static constexpr float kBasePixelSize = 40.0f;
+    static constexpr int kPadding = 6;
+    static constexpr int kFirstKerned = 32;
+    static constexpr int kKernedCount = 95;
+
+    Font() = default;
+    void collectGlyphs();
+    void packAtlas();
+    void bakeAtlas() const;
+
+    std::unique_ptr<Face> face_;
+    std::string path_;
+    std::uint64_t serial_ = 0;
+    float ascent_ = 0.0f;
+    float lineHeight_ = 0.0f;
+    std::vector<Glyph> glyphs_;
+    std::vector<int> directLookup_; // codepoint -> glyph slot for the common range
+    std::unordered_map<char32_t, int> otherLookup_;
+    int fallbackSlot_ = 0;
+    std::vector<float> asciiKerning_;
+    int atlasWidth_ = 0;
+    int atlasHeight_ = 0;
+    mutable Image atlas_;
+};
+
+} // namespace rl

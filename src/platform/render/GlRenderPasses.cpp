@@ -1,0 +1,152 @@
+// The GL renderer's drawing passes; endFrame runs them: opaque world, sky, transparent
+// world, particles, UI.
+#include <algorithm>
+
+#include <glm/geometric.hpp>
+#include <glm/gtc/type_ptr.hpp>
+#include <glm/matrix.hpp>
+
+#include "platform/render/GlRenderer.h"
+#include "platform/render/GlShaderSources.h"
+
+namespace rl {
+namespace {
+
+// A colour scaled so its brightest channel is 1: sky colours tint the ambient
+// light without changing its strength.
+glm::vec3 tintOf(const glm::vec3& c) {
+    const float peak = std::max({c.r, c.g, c.b, 1e-3f});
+    return c / peak;
+}
+
+glm::vec3 towardsLight(const glm::vec3& lightDirection) {
+    const float length = glm::length(lightDirection);
+    return length > 0.0f ? -lightDirection / length : glm::vec3(0.0f, 1.0f, 0.0f);
+}
+
+} // namespace
+
+void GlRenderer::drawSky() {
+    glEnable(GL_DEPTH_TEST);
+    glDepthFunc(GL_LEQUAL);
+    glDisable(GL_BLEND);
+    glDisable(GL_CULL_FACE);
+    glDepthMask(GL_FALSE);
+    skyShader_->use();
+    const glm::mat4 inverse = glm::inverse(settings_.projection * settings_.view);
+    const SkyGradient& sky = settings_.sky;
+    glUniformMatrix4fv(skyShader_->uniform("u_inverseViewProjection"), 1, GL_FALSE, glm::value_ptr(inverse));
+    glUniform3fv(skyShader_->uniform("u_zenith"), 1, glm::value_ptr(sky.zenith));
+    glUniform3fv(skyShader_->uniform("u_horizon"), 1, glm::value_ptr(sky.horizon));
+    glUniform3fv(skyShader_->uniform("u_ground"), 1, glm::value_ptr(sky.ground));
+    const glm::vec3 toSun = towardsLight(settings_.lightDirection);
+    glUniform3fv(skyShader_->uniform("u_toSun"), 1, glm::value_ptr(toSun));
+    glUniform3fv(skyShader_->uniform("u_sunColor"), 1, glm::value_ptr(settings_.lightColor));
+    glBindVertexArray(emptyArray_);
+    glDrawArrays(GL_TRIANGLES, 0, shaders::kSkyVertexCount);
+    ++current_.drawCalls;
+    current_.triangles += shaders::kSkyVertexCount / 3;
+}
+
+void GlRenderer::uploadInstances() {
+    const std::vector<InstanceData>& instances = queue_.instances();
+    if (instances.empty()) return;
+    glBindBuffer(GL_ARRAY_BUFFER, instanceBuffer_);
+    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(instances.size() * sizeof(InstanceData)),
+                 instances.data(), GL_STREAM_DRAW);
+}
+
+void GlRenderer::bindWorldPass(bool blended) {
+    worldShader_->use();
+    const glm::mat4 viewProjection = settings_.projection * settings_.view;
+    const glm::vec3 camera = glm::vec3(glm::inverse(settings_.view)[3]);
+    const FogSettings& fog = settings_.fog;
+    const float fogMode = fog.mode == FogMode::None ? 0.0f : fog.mode == FogMode::Linear ? 1.0f : 2.0f;
+    const glm::vec3 toLight = towardsLight(settings_.lightDirection);
+    const glm::vec3 skyTint = tintOf(glm::mix(settings_.sky.horizon, settings_.sky.zenith, 0.5f));
+    const glm::vec3 groundTint = tintOf(settings_.sky.ground) * 0.55f;
+    glUniformMatrix4fv(worldShader_->uniform("u_viewProjection"), 1, GL_FALSE, glm::value_ptr(viewProjection));
+    glUniform3fv(worldShader_->uniform("u_toLight"), 1, glm::value_ptr(toLight));
+    glUniform3fv(worldShader_->uniform("u_lightColor"), 1, glm::value_ptr(settings_.lightColor));
+    glUniform3fv(worldShader_->uniform("u_ambient"), 1, glm::value_ptr(settings_.ambientColor));
+    glUniform3fv(worldShader_->uniform("u_skyTint"), 1, glm::value_ptr(skyTint));
+    glUniform3fv(worldShader_->uniform("u_groundTint"), 1, glm::value_ptr(groundTint));
+    glUniform3fv(worldShader_->uniform("u_cameraPosition"), 1, glm::value_ptr(camera));
+    glUniform3fv(worldShader_->uniform("u_fogColor"), 1, glm::value_ptr(fog.color));
+    glUniform4f(worldShader_->uniform("u_fog"), fogMode, fog.start, fog.end, fog.density);
+    glUniform1i(worldShader_->uniform("u_texture"), 0);
+    glActiveTexture(GL_TEXTURE0);
+
+    glEnable(GL_DEPTH_TEST);
+    glDepthFunc(GL_LEQUAL);
+    glEnable(GL_CULL_FACE);
+    glCullFace(GL_BACK);
+    if (blended) {
+        glEnable(GL_BLEND);
+        glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+        glDepthMask(GL_FALSE);
+    } else {
+        glDisable(GL_BLEND);
+        glDepthMask(GL_TRUE);
+    }
+}
+
+void GlRenderer::drawBatches(const std::vector<DrawBatch>& batches) {
+    const GLint uvScale = worldShader_->uniform("u_uvScale");
+    const GLint lit = worldShader_->uniform("u_lit");
+    const GLuint white = resources_->texture(whiteTexture_);
+    glBindBuffer(GL_ARRAY_BUFFER, instanceBuffer_);
+    for (const DrawBatch& batch : batches) {
+        const GlMesh* mesh = resources_->mesh(batch.mesh);
+        if (mesh == nullptr) continue;
+        glBindVertexArray(mesh->vertexArray);
+        const std::size_t offset = static_cast<std::size_t>(batch.firstInstance) * sizeof(InstanceData);
+        for (GLuint i = 0; i < 5; ++i) {
+            const GLuint location = i < 4 ? shaders::kInstanceWorld + i : GLuint{shaders::kInstanceColor};
+            glVertexAttribPointer(location, 4, GL_FLOAT, GL_FALSE, sizeof(InstanceData),
+                                  reinterpret_cast<const void*>(offset + sizeof(glm::vec4) * i));
+        }
+        glBindTexture(GL_TEXTURE_2D, textureOr(batch.material.texture, white));
+        glUniform2fv(uvScale, 1, glm::value_ptr(batch.material.uvScale));
+        glUniform1i(lit, batch.material.lit ? 1 : 0);
+        glDrawElementsInstanced(GL_TRIANGLES, mesh->indexCount, GL_UNSIGNED_INT, nullptr,
+                                static_cast<GLsizei>(batch.instanceCount));
+        ++current_.drawCalls;
+        ++current_.instanceBatches;
+        current_.triangles += static_cast<std::int64_t>(mesh->indexCount / 3) * batch.instanceCount;
+    }
+}
+
+void GlRenderer::drawSprites(const SpriteBatch& batch, const glm::mat4& matrix, GLuint defaultTexture,
+                             bool depthTested) {
+    if (batch.empty()) return;
+    glBindVertexArray(spriteArray_);
+    glBindBuffer(GL_ARRAY_BUFFER, spriteVertices_);
+    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(batch.vertices().size() * sizeof(SpriteVertex)),
+                 batch.vertices().data(), GL_STREAM_DRAW);
+    glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(batch.indices().size() * sizeof(std::uint32_t)),
+                 batch.indices().data(), GL_STREAM_DRAW);
+    spriteShader_->use();
+    glUniformMatrix4fv(spriteShader_->uniform("u_matrix"), 1, GL_FALSE, glm::value_ptr(matrix));
+    glUniform1i(spriteShader_->uniform("u_texture"), 0);
+    glActiveTexture(GL_TEXTURE0);
+    glDisable(GL_CULL_FACE);
+    glDepthMask(GL_FALSE);
+    glEnable(GL_BLEND);
+    // Particles hide behind world geometry; UI lies over everything.
+    if (depthTested) glEnable(GL_DEPTH_TEST);
+    else glDisable(GL_DEPTH_TEST);
+    for (const SpriteRun& run : batch.runs()) {
+        if (run.indexCount == 0) continue;
+        if (run.blend == ParticleBlend::Additive) glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE, GL_ZERO, GL_ONE);
+        else glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+        glBindTexture(GL_TEXTURE_2D, textureOr(run.texture, defaultTexture));
+        glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(run.indexCount), GL_UNSIGNED_INT,
+                       reinterpret_cast<const void*>(static_cast<std::size_t>(run.firstIndex) * sizeof(std::uint32_t)));
+        ++current_.drawCalls;
+        current_.triangles += run.indexCount / 3;
+    }
+    glBindVertexArray(0);
+}
+
+} // namespace rl

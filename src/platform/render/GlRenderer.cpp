@@ -1,0 +1,224 @@
+#include "platform/render/GlRenderer.h"
+
+#include <cstdio>
+#include <cstring>
+
+#include <glm/common.hpp>
+
+#include "platform/engine/Log.h"
+#include "platform/render/DriverSetupScope.h"
+#include "platform/render/Font.h"
+#include "platform/render/GlShaderSources.h"
+#include "platform/render/TextureGenerator.h"
+
+namespace rl {
+
+GlRenderer::GlRenderer() = default;
+
+std::unique_ptr<GlRenderer> GlRenderer::create(std::string& error) {
+    const auto* version = reinterpret_cast<const char*>(glGetString(GL_VERSION));
+    if (version == nullptr) {
+        error = "no current OpenGL ES context";
+        return nullptr;
+    }
+    if (std::strncmp(version, "OpenGL ES 3", 11) != 0) {
+        error = std::string("OpenGL ES 3.0 or newer is needed, the context is ") + version;
+        return nullptr;
+    }
+    std::unique_ptr<GlRenderer> renderer(new GlRenderer());
+    if (!renderer->initialise(error)) return nullptr;
+    return renderer;
+}
+
+bool GlRenderer::initialise(std::string& error) {
+    worldShader_ = GlShader::create("world", shaders::kWorldVertex, shaders::kWorldFragment, error);
+    if (!worldShader_) return false;
+    skyShader_ = GlShader::create("sky", shaders::kSkyVertex, shaders::kSkyFragment, error);
+    if (!skyShader_) return false;
+    spriteShader_ = GlShader::create("sprite", shaders::kSpriteVertex, shaders::kSpriteFragment, error);
+    if (!spriteShader_) return false;
+
+    glGenBuffers(1, &instanceBuffer_);
+    resources_ = std::make_unique<GlResources>(instanceBuffer_);
+
+    glGenVertexArrays(1, &emptyArray_);
+    glGenVertexArrays(1, &spriteArray_);
+    glGenBuffers(1, &spriteVertices_);
+    glGenBuffers(1, &spriteIndices_);
+    glBindVertexArray(spriteArray_);
+    glBindBuffer(GL_ARRAY_BUFFER, spriteVertices_);
+    glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, spriteIndices_);
+    using namespace shaders;
+    const auto stride = static_cast<GLsizei>(sizeof(SpriteVertex));
+    glEnableVertexAttribArray(kSpritePosition);
+    glVertexAttribPointer(kSpritePosition, 3, GL_FLOAT, GL_FALSE, stride,
+                          reinterpret_cast<const void*>(offsetof(SpriteVertex, position)));
+    glEnableVertexAttribArray(kSpriteUv);
+    glVertexAttribPointer(kSpriteUv, 2, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<const void*>(offsetof(SpriteVertex, uv)));
+    glEnableVertexAttribArray(kSpriteColor);
+    glVertexAttribPointer(kSpriteColor, 4, GL_UNSIGNED_BYTE, GL_TRUE, stride,
+                          reinterpret_cast<const void*>(offsetof(SpriteVertex, color)));
+    glEnableVertexAttribArray(kSpriteDistanceField);
+    glVertexAttribPointer(kSpriteDistanceField, 1, GL_FLOAT, GL_FALSE, stride,
+                          reinterpret_cast<const void*>(offsetof(SpriteVertex, distanceField)));
+    glBindVertexArray(0);
+
+    const std::uint8_t white[4] = {255, 255, 255, 255};
+    whiteTexture_ = resources_->createTexture(1, 1, white, true, false);
+    const Image disc = TextureGenerator::softDisc(64);
+    particleTexture_ = resources_->createTexture(disc.width, disc.height, disc.rgba.data(), false, true);
+
+    warmUpDriver();
+    if (glGetError() != GL_NO_ERROR) {
+        error = "OpenGL reported an error while setting up the renderer";
+        return false;
+    }
+    return true;
+}
+
+void GlRenderer::warmUpDriver() {
+    // One tiny draw now, so the driver's lazy first-draw setup happens inside
+    // the setup scope; the next frame's clear wipes the pixel.
+    [[maybe_unused]] const DriverSetupScope driverSetup;
+    glViewport(0, 0, 1, 1);
+    skyShader_->use();
+    glBindVertexArray(emptyArray_);
+    glDrawArrays(GL_TRIANGLES, 0, 3);
+    glBindVertexArray(0);
+    glFinish();
+}
+
+GlRenderer::~GlRenderer() {
+    resources_.reset();
+    glDeleteBuffers(1, &instanceBuffer_);
+    glDeleteBuffers(1, &spriteVertices_);
+    glDeleteBuffers(1, &spriteIndices_);
+    glDeleteVertexArrays(1, &spriteArray_);
+    glDeleteVertexArrays(1, &emptyArray_);
+}
+
+MeshId GlRenderer::createMesh(const MeshData& mesh) { return resources_->createMesh(mesh); }
+void GlRenderer::releaseMesh(MeshId mesh) { resources_->releaseMesh(mesh); }
+
+TextureId GlRenderer::createTexture(int width, int height, const std::uint8_t* rgba, bool repeat, bool mipmaps) {
+    return resources_->createTexture(width, height, rgba, repeat, mipmaps);
+}
+
+void GlRenderer::releaseTexture(TextureId texture) { resources_->releaseTexture(texture); }
+
+void GlRenderer::releaseFont(const Font& font) {
+    const auto it = fontAtlases_.find(font.serial());
+    if (it == fontAtlases_.end()) return;
+    resources_->releaseTexture(it->second);
+    fontAtlases_.erase(it);
+}
+
+TextureId GlRenderer::fontAtlas(const Font& font) {
+    const auto it = fontAtlases_.find(font.serial());
+    if (it != fontAtlases_.end()) return it->second;
+    const Image& atlas = font.atlas();
+    const TextureId id = resources_->createTexture(atlas.width, atlas.height, atlas.rgba.data(), false, false);
+    fontAtlases_.emplace(font.serial(), id);
+    return id;
+}
+
+GLuint GlRenderer::textureOr(TextureId id, GLuint fallback) const {
+    const GLuint handle = id.valid() ? resources_->texture(id) : 0;
+    return handle != 0 ? handle : fallback;
+}
+
+void GlRenderer::beginFrame(const FrameSettings& settings) {
+    settings_ = settings;
+    // A minimised window reports a zero size; keep every later division safe.
+    settings_.viewportSize = glm::max(settings.viewportSize, glm::ivec2(1));
+    inFrame_ = true;
+    current_ = {};
+    queue_.begin(settings_.view, settings_.projection);
+    particles_.clear();
+    particleBatch_.clear();
+    uiBatch_.clear();
+}
+
+void GlRenderer::drawMesh(MeshId id, const Material& material, const glm::mat4& world) {
+    const GlMesh* mesh = resources_->mesh(id);
+    if (!inFrame_ || mesh == nullptr) return;
+    queue_.submit(id, mesh->bounds, material, world);
+}
+
+void GlRenderer::drawParticle(const Particle& particle) {
+    if (inFrame_) particles_.push_back(particle);
+}
+
+void GlRenderer::drawQuad(const Rect& rect, const Rect& uvRect, TextureId texture, const glm::vec4& tint) {
+    if (inFrame_) uiBatch_.addQuad(rect, uvRect, texture, tint);
+}
+
+void GlRenderer::drawImage(const Rect& rect, const Rect& uvRect, TextureId texture, const glm::vec4& tint,
+                           FillMethod method, float fillAmount) {
+    if (inFrame_) uiBatch_.addFilledImage(rect, uvRect, texture, tint, method, fillAmount);
+}
+
+void GlRenderer::drawText(const Font& font, std::string_view utf8, glm::vec2 position, float pixelSize,
+                          const glm::vec4& color, const TextBox& box) {
+    if (!inFrame_) return;
+    ++current_.textRuns;
+    uiBatch_.addText(font, fontAtlas(font), utf8, position, pixelSize, color, box);
+}
+
+void GlRenderer::endFrame() {
+    if (!inFrame_) return;
+    inFrame_ = false;
+    const glm::ivec2 size = settings_.viewportSize;
+    glViewport(0, 0, size.x, size.y);
+    glDepthMask(GL_TRUE);
+    glClearColor(settings_.fog.color.r, settings_.fog.color.g, settings_.fog.color.b, 1.0f);
+    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+
+    queue_.build();
+    uploadInstances();
+    if (!queue_.opaqueBatches().empty()) {
+        bindWorldPass(false);
+        if (!getenv("SKIP_WORLD")) drawBatches(queue_.opaqueBatches());
+    }
+    if (settings_.drawSky && !getenv("SKIP_SKY")) drawSky();
+    if (!queue_.transparentBatches().empty()) {
+        bindWorldPass(true);
+        drawBatches(queue_.transparentBatches());
+    }
+
+    particleBatch_.addParticles(particles_, settings_.view);
+    drawSprites(particleBatch_, settings_.projection * settings_.view, resources_->texture(particleTexture_), true);
+
+    const glm::mat4 pixels{glm::vec4(2.0f / size.x, 0, 0, 0), glm::vec4(0, -2.0f / size.y, 0, 0),
+                           glm::vec4(0, 0, 1, 0), glm::vec4(-1, 1, 0, 1)};
+    if (!getenv("SKIP_UI")) drawSprites(uiBatch_, pixels, resources_->texture(whiteTexture_), false);
+
+    current_.meshesSubmitted = queue_.submittedCount();
+    current_.meshesCulled = queue_.culledCount();
+    current_.particles = particleBatch_.quadCount();
+    current_.uiQuads = uiBatch_.quadCount();
+    finished_ = current_;
+    reportGlErrors();
+}
+
+Image GlRenderer::readPixels() const {
+    Image image(settings_.viewportSize.x, settings_.viewportSize.y);
+    glPixelStorei(GL_PACK_ALIGNMENT, 1);
+    glReadPixels(0, 0, image.width, image.height, GL_RGBA, GL_UNSIGNED_BYTE, image.rgba.data());
+    image.flipVertically();
+    return image;
+}
+
+void GlRenderer::reportGlErrors() {
+    // A broken state repeats every frame; a few lines are enough to find it.
+    for (GLenum e = glGetError(); e != GL_NO_ERROR; e = glGetError()) {
+        if (errorsReported_ < 8) {
+            char text[64];
+            std::snprintf(text, sizeof text, "render: OpenGL error 0x%04X during a frame", e);
+            logLine(text);
+            ++errorsReported_;
+        }
+    }
+}
+
+} // namespace rl

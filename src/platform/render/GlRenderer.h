@@ -1,0 +1,85 @@
+#pragma once
+// The OpenGL ES 3.0 renderer. Draws into the current context's default
+// framebuffer: a sky pass, instanced opaque meshes, transparent meshes,
+// particles, then UI in submission order. Create and destroy it while the
+// window's context is current.
+#include <memory>
+#include <string>
+#include <unordered_map>
+#include <vector>
+
+#include <GLES3/gl3.h>
+
+#include "platform/render/DrawQueue.h"
+#include "platform/render/GlResources.h"
+#include "platform/render/GlShader.h"
+#include "platform/render/Renderer.h"
+#include "platform/render/SpriteBatch.h"
+
+namespace rl {
+
+class GlRenderer final : public Renderer {
+public:
+    // Null and a reason when there is no usable GLES 3 context or a shader fails.
+    static std::unique_ptr<GlRenderer> create(std::string& error);
+    ~GlRenderer() override;
+
+    MeshId createMesh(const MeshData& mesh) override;
+    void releaseMesh(MeshId mesh) override;
+    TextureId createTexture(int width, int height, const std::uint8_t* rgba, bool repeat, bool mipmaps) override;
+    void releaseTexture(TextureId texture) override;
+    void releaseFont(const Font& font) override;
+
+    void beginFrame(const FrameSettings& settings) override;
+    void drawMesh(MeshId mesh, const Material& material, const glm::mat4& world) override;
+    void drawParticle(const Particle& particle) override;
+    void drawQuad(const Rect& rect, const Rect& uvRect, TextureId texture, const glm::vec4& tint) override;
+    void drawImage(const Rect& rect, const Rect& uvRect, TextureId texture, const glm::vec4& tint,
+                   FillMethod method, float fillAmount) override;
+    void drawText(const Font& font, std::string_view utf8, glm::vec2 position, float pixelSize,
+                  const glm::vec4& color, const TextBox& box) override;
+    void endFrame() override;
+
+    FrameStats frameStats() const override { return finished_; }
+    Image readPixels() const override;
+
+private:
+    GlRenderer();
+    bool initialise(std::string& error);
+    void warmUpDriver();
+    TextureId fontAtlas(const Font& font);
+    GLuint textureOr(TextureId id, GLuint fallback) const;
+
+    // The passes, in drawing order (GlRenderPasses.cpp).
+    void uploadInstances();
+    void bindWorldPass(bool blended);
+    void drawSky(); // after opaque geometry: it fills only what is left uncovered
+    void drawBatches(const std::vector<DrawBatch>& batches);
+    void drawSprites(const SpriteBatch& batch, const glm::mat4& matrix, GLuint defaultTexture, bool depthTested);
+    void reportGlErrors();
+
+    std::unique_ptr<GlShader> worldShader_;
+    std::unique_ptr<GlShader> skyShader_;
+    std::unique_ptr<GlShader> spriteShader_;
+    GLuint instanceBuffer_ = 0;
+    GLuint spriteArray_ = 0;
+    GLuint spriteVertices_ = 0;
+    GLuint spriteIndices_ = 0;
+    GLuint emptyArray_ = 0; // the sky draws without vertex data
+    std::unique_ptr<GlResources> resources_;
+    TextureId whiteTexture_;
+    TextureId particleTexture_;
+    std::unordered_map<std::uint64_t, TextureId> fontAtlases_;
+
+    FrameSettings settings_;
+    bool inFrame_ = false;
+    DrawQueue queue_;
+    std::vector<Particle> particles_;
+    SpriteBatch particleBatch_;
+    SpriteBatch uiBatch_;
+    FrameStats current_;
+    FrameStats finished_;
+    int errorsReported_ = 0;
+};
+
+} // namespace rl

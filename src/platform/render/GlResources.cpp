@@ -1,0 +1,125 @@
+#include "platform/render/GlResources.h"
+
+#include <algorithm>
+#include <cstddef>
+#include <vector>
+
+#include "platform/render/DrawQueue.h"
+#include "platform/render/GlShaderSources.h"
+#include "platform/render/Image.h"
+
+namespace rl {
+
+GlResources::~GlResources() {
+    for (auto& [id, m] : meshes_) {
+        glDeleteVertexArrays(1, &m.vertexArray);
+        glDeleteBuffers(1, &m.vertexBuffer);
+        glDeleteBuffers(1, &m.indexBuffer);
+    }
+    for (auto& [id, t] : textures_) glDeleteTextures(1, &t);
+}
+
+MeshId GlResources::createMesh(const MeshData& data) {
+    if (data.vertices.empty() || data.indices.empty()) return {};
+    GlMesh m;
+    m.indexCount = static_cast<GLsizei>(data.indices.size());
+    m.bounds = data.bounds;
+    glGenVertexArrays(1, &m.vertexArray);
+    glGenBuffers(1, &m.vertexBuffer);
+    glGenBuffers(1, &m.indexBuffer);
+    glBindVertexArray(m.vertexArray);
+    glBindBuffer(GL_ARRAY_BUFFER, m.vertexBuffer);
+    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(data.vertices.size() * sizeof(Vertex)),
+                 data.vertices.data(), GL_STATIC_DRAW);
+    glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, m.indexBuffer);
+    glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(data.indices.size() * sizeof(std::uint32_t)),
+                 data.indices.data(), GL_STATIC_DRAW);
+
+    using namespace shaders;
+    const auto stride = static_cast<GLsizei>(sizeof(Vertex));
+    glEnableVertexAttribArray(kPosition);
+    glVertexAttribPointer(kPosition, 3, GL_FLOAT, GL_FALSE, stride,
+                          reinterpret_cast<const void*>(offsetof(Vertex, position)));
+    glEnableVertexAttribArray(kNormal);
+    glVertexAttribPointer(kNormal, 3, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<const void*>(offsetof(Vertex, normal)));
+    glEnableVertexAttribArray(kUv);
+    glVertexAttribPointer(kUv, 2, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<const void*>(offsetof(Vertex, uv)));
+    glEnableVertexAttribArray(kColor);
+    glVertexAttribPointer(kColor, 4, GL_UNSIGNED_BYTE, GL_TRUE, stride,
+                          reinterpret_cast<const void*>(offsetof(Vertex, color)));
+
+    // Instance attributes step once per instance; their offsets are set per batch.
+    glBindBuffer(GL_ARRAY_BUFFER, instanceBuffer_);
+    for (GLuint i = 0; i < 5; ++i) {
+        const GLuint location = i < 4 ? kInstanceWorld + i : GLuint{kInstanceColor};
+        glEnableVertexAttribArray(location);
+        glVertexAttribPointer(location, 4, GL_FLOAT, GL_FALSE, sizeof(InstanceData),
+                              reinterpret_cast<const void*>(sizeof(glm::vec4) * i));
+        glVertexAttribDivisor(location, 1);
+    }
+    glBindVertexArray(0);
+
+    const std::uint32_t id = nextId_++;
+    meshes_.emplace(id, m);
+    return MeshId{id};
+}
+
+void GlResources::releaseMesh(MeshId id) {
+    const auto it = meshes_.find(id.value);
+    if (it == meshes_.end()) return;
+    glDeleteVertexArrays(1, &it->second.vertexArray);
+    glDeleteBuffers(1, &it->second.vertexBuffer);
+    glDeleteBuffers(1, &it->second.indexBuffer);
+    meshes_.erase(it);
+}
+
+const GlMesh* GlResources::mesh(MeshId id) const {
+    const auto it = meshes_.find(id.value);
+    return it == meshes_.end() ? nullptr : &it->second;
+}
+
+TextureId GlResources::createTexture(int width, int height, const std::uint8_t* rgba, bool repeat, bool mipmaps) {
+    if (width <= 0 || height <= 0 || rgba == nullptr) return {};
+    GLuint t = 0;
+    glGenTextures(1, &t);
+    glBindTexture(GL_TEXTURE_2D, t);
+    glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, width, height, 0, GL_RGBA, GL_UNSIGNED_BYTE, rgba);
+    const GLint wrap = repeat ? GL_REPEAT : GL_CLAMP_TO_EDGE;
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, wrap);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, wrap);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
+    if (mipmaps) {
+        // Built here rather than by glGenerateMipmap: alpha-aware filtering, the
+        // same result on every driver, and no driver-side blit state.
+        Image level(width, height);
+        std::copy(rgba, rgba + level.rgba.size(), level.rgba.begin());
+        for (GLint i = 1; level.width > 1 || level.height > 1; ++i) {
+            level = level.halfSize();
+            glTexImage2D(GL_TEXTURE_2D, i, GL_RGBA8, level.width, level.height, 0, GL_RGBA, GL_UNSIGNED_BYTE,
+                         level.rgba.data());
+        }
+        // Nearest-level mipmapping: trilinear blending costs a software
+        // rasteriser a second full filter per pixel for little visible gain.
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR_MIPMAP_NEAREST);
+    } else {
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
+    }
+    const std::uint32_t id = nextId_++;
+    textures_.emplace(id, t);
+    return TextureId{id};
+}
+
+void GlResources::releaseTexture(TextureId id) {
+    const auto it = textures_.find(id.value);
+    if (it == textures_.end()) return;
+    glDeleteTextures(1, &it->second);
+    textures_.erase(it);
+}
+
+GLuint GlResources::texture(TextureId id) const {
+    const auto it = textures_.find(id.value);
+    return it == textures_.end() ? 0 : it->second;
+}
+
+} // namespace rl

@@ -1,0 +1,18 @@
+#pragma once
+// GLSL ES 3.00 sources of the renderer's three programs.
+
+namespace rl::shaders {
+
+// Attribute locations shared by the sources and the vertex array setup.
+enum WorldAttribute { kPosition = 0, kNormal = 1, kUv = 2, kColor = 3, kInstanceWorld = 4, kInstanceColor = 8 };
+enum SpriteAttribute { kSpritePosition = 0, kSpriteUv = 1, kSpriteColor = 2, kSpriteDistanceField = 3 };
+
+extern const char* const kWorldVertex;
+extern const char* const kWorldFragment;
+inline constexpr int kSkyVertexCount = 24 * 16 * 6; // the sky grid, matching kSkyVertex
+extern const char* const kSkyVertex;
+extern const char* const kSkyFragment;
+extern const char* const kSpriteVertex;
+extern const char* const kSpriteFragment;
+
+} // namespace rl::shaders

@@ -1,0 +1,25 @@
+#pragma once
+// How a mesh surface is shaded. Draws that differ only in baseColor share a batch:
+// the colour travels per instance.
+#include <glm/vec2.hpp>
+#include <glm/vec4.hpp>
+
+#include "platform/render/RenderTypes.h"
+
+namespace rl {
+
+struct Material {
+    glm::vec4 baseColor{1.0f};
+    TextureId texture;         // none: plain colour
+    bool lit = true;           // false: full-bright, still fogged
+    bool transparent = false;  // blended, drawn back to front after opaque geometry
+    glm::vec2 uvScale{1.0f};   // texture repeats per mesh uv unit
+
+    // Everything but the colour: equal keys can be drawn in one instanced call.
+    bool sameBatchAs(const Material& other) const {
+        return texture == other.texture && lit == other.lit && transparent == other.transparent &&
+               uvScale == other.uvScale;
+    }
+};
+
+} // namespace rl

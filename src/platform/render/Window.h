@@ -1,0 +1,47 @@
+#pragma once
+// The SDL window with its OpenGL ES 3.0 context. Event pumping belongs to the
+// input layer, which reads events through sdlWindow().
+#include <memory>
+#include <string>
+
+#include <glm/vec2.hpp>
+
+struct SDL_Window;
+
+namespace rl {
+
+struct WindowConfig {
+    std::string title = "Ridgeline";
+    int width = 1280;
+    int height = 720;
+    bool fullscreen = false;
+    bool resizable = true;
+    bool vsync = true;
+};
+
+class Window {
+public:
+    // Null and a message (suggesting --headless) when SDL video or a GLES 3.0
+    // context is not available. Honours SDL_VIDEODRIVER, e.g. "offscreen".
+    static std::unique_ptr<Window> create(const WindowConfig& config, std::string& error);
+    ~Window();
+    Window(const Window&) = delete;
+    Window& operator=(const Window&) = delete;
+
+    SDL_Window* sdlWindow() const { return window_; }
+    // Pixels of the GL framebuffer, never smaller than 1x1 (minimised windows report 0).
+    glm::ivec2 drawableSize() const;
+    bool isMinimized() const;
+    void makeCurrent() const;
+    void swapBuffers() const;
+    bool vsyncActive() const { return vsyncActive_; }
+
+private:
+    Window() = default;
+
+    SDL_Window* window_ = nullptr;
+    void* context_ = nullptr; // SDL_GLContext
+    bool vsyncActive_ = false;
+};
+
+} // namespace rl

@@ -1,0 +1,7 @@
+#include "platform/ui/ContentSizeFitter.h"
+
+namespace rl::ui {
+
+RL_DEFINE_COMPONENT(ContentSizeFitter)
+
+} // namespace rl::ui

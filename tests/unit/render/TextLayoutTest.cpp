@@ -1,0 +1,154 @@
+#include <ostream>
+#include <string>
+
+#include <gtest/gtest.h>
+
+#include "FontTestSupport.h"
+#include "platform/render/TextLayout.h"
+#include "platform/render/Utf8.h"
+
+namespace rl {
+namespace {
+
+using test::regularFont;
+
+TEST(Font, MissingFileIsAnErrorNamingTheFile) {
+    std::string error;
+    EXPECT_EQ(Font::load("/no/such/dir/Missing.ttf", error), nullptr);
+    EXPECT_NE(error.find("/no/such/dir/Missing.ttf"), std::string::npos) << error;
+}
+
+TEST(Font, NonFontFileIsAnError) {
+    std::string error;
+    EXPECT_EQ(Font::load("/etc/hostname", error), nullptr);
+    EXPECT_NE(error.find("/etc/hostname"), std::string::npos) << error;
+}
+
+TEST(Font, BothGameFontsLoadWithLatin1AndPunctuation) {
+    for (const char* path : {test::kRegularFontPath, test::kBoldFontPath}) {
+        std::string error;
+        const auto font = Font::load(path, error);
+        ASSERT_NE(font, nullptr) << error;
+        EXPECT_GT(font->glyphCount(), 300u);
+        for (char32_t c : {U'A', U'\u00E9', U'\u00FF', U'\u2014', U'\u2026', U'\u20AC'}) {
+            EXPECT_EQ(font->glyph(c).codepoint, c) << static_cast<unsigned>(c);
+        }
+    }
+}
+
+TEST(Font, UnknownCharactersUseTheReplacementGlyph) {
+    EXPECT_EQ(regularFont().glyph(U'\u4E2D').codepoint, kReplacementCharacter);
+}
+
+struct MeasureCase {
+    const char* name;
+    std::string text;
+    float wrapWidth;
+    int lines;
+};
+
+void PrintTo(const MeasureCase& c, std::ostream* os) { *os << c.name; }
+
+class MeasureLines : public testing::TestWithParam<MeasureCase> {};
+
+TEST_P(MeasureLines, CountsLinesAndHeight) {
+    const MeasureCase& c = GetParam();
+    const TextMetrics m = regularFont().measure(c.text, 20.0f, c.wrapWidth);
+    EXPECT_EQ(m.lineCount, c.lines);
+    EXPECT_FLOAT_EQ(m.height, c.lines * regularFont().lineHeight(20.0f));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, MeasureLines,
+    testing::Values(MeasureCase{"empty", "", 0, 0}, MeasureCase{"single", "Sniper", 0, 1},
+                    MeasureCase{"newline", "Sniper\nRifle", 0, 2}, MeasureCase{"trailingNewline", "a\n", 0, 2},
+                    MeasureCase{"onlyNewlines", "\n\n", 0, 3}, MeasureCase{"carriageReturnIgnored", "a\r\nb", 0, 2},
+                    MeasureCase{"noWrapWhenWide", "one two three", 1000, 1},
+                    MeasureCase{"zeroWidthMeansNoWrap", "one two three", 0, 1},
+                    MeasureCase{"wrapNeverEmptiesALine", "a b c", 0.5f, 3}),
+    [](const testing::TestParamInfo<MeasureCase>& info) { return info.param.name; });
+
+TEST(TextMeasure, WidthScalesWithPixelSize) {
+    const Font& font = regularFont();
+    const TextMetrics small = font.measure("Headshot bonus", 16.0f);
+    const TextMetrics large = font.measure("Headshot bonus", 48.0f);
+    EXPECT_GT(small.width, 50.0f);
+    EXPECT_NEAR(large.width, small.width * 3.0f, 0.01f);
+    EXPECT_EQ(font.measure("", 16.0f).width, 0.0f);
+}
+
+TEST(TextMeasure, TrailingSpacesDoNotCount) {
+    const Font& font = regularFont();
+    EXPECT_FLOAT_EQ(font.measure("Reload   ", 20.0f).width, font.measure("Reload", 20.0f).width);
+    EXPECT_GT(font.measure("   Reload", 20.0f).width, font.measure("Reload", 20.0f).width);
+}
+
+TEST(TextMeasure, WrappedLinesStayInsideTheWidth) {
+    const Font& font = regularFont();
+    const std::string text = "Hold your breath to steady the scope, then squeeze the trigger gently. "
+                             "Wind and distance both move the bullet.";
+    for (float width : {60.0f, 120.0f, 200.0f, 333.0f}) {
+        TextLayout layout;
+        layout.build(font, text, 18.0f, width);
+        EXPECT_GT(layout.metrics().lineCount, 1);
+        for (const TextLine& line : layout.lines()) EXPECT_LE(line.width, width) << "width " << width;
+        EXPECT_LE(layout.metrics().width, width);
+    }
+}
+
+TEST(TextMeasure, WrapBreaksAfterTheLastWordThatFits) {
+    const Font& font = regularFont();
+    const float twoWords = font.measure("one two", 20.0f).width;
+    const TextMetrics m = font.measure("one two three", 20.0f, twoWords + 1.0f);
+    EXPECT_EQ(m.lineCount, 2);
+    EXPECT_FLOAT_EQ(m.width, std::max(twoWords, font.measure("three", 20.0f).width));
+}
+
+TEST(TextMeasure, NewlinesAndWrappingCombine) {
+    const Font& font = regularFont();
+    const float width = font.measure("alpha bravo", 20.0f).width + 0.5f;
+    EXPECT_EQ(font.measure("alpha bravo charlie\ndelta", 20.0f, width).lineCount, 3);
+    EXPECT_EQ(font.measure("alpha bravo\n\nalpha bravo", 20.0f, width).lineCount, 3);
+}
+
+TEST(TextMeasure, AWordWiderThanTheBoxBreaksBetweenLetters) {
+    const Font& font = regularFont();
+    TextLayout layout;
+    layout.build(font, "Supercalifragilistic", 20.0f, 40.0f);
+    EXPECT_GE(layout.metrics().lineCount, 4);
+    std::uint32_t glyphs = 0;
+    for (const TextLine& line : layout.lines()) {
+        EXPECT_GT(line.glyphCount, 0u);
+        EXPECT_LE(line.width, 40.0f);
+        glyphs += line.glyphCount;
+    }
+    EXPECT_EQ(glyphs, 20u);
+}
+
+TEST(TextMeasure, InvalidBytesMeasureAsReplacementCharacters) {
+    const Font& font = regularFont();
+    EXPECT_FLOAT_EQ(font.measure("a\xFF" "b", 20.0f).width, font.measure("a\xEF\xBF\xBD" "b", 20.0f).width);
+    EXPECT_GT(font.measure("\xC0\xAF", 20.0f).width, 0.0f);
+}
+
+TEST(TextMeasure, KerningTightensKnownPairs) {
+    const Font& font = regularFont();
+    EXPECT_LT(font.kerning(U'A', U'V'), 0.0f);
+    EXPECT_LT(font.measure("AV", 40.0f).width, font.measure("A", 40.0f).width + font.measure("V", 40.0f).width);
+}
+
+TEST(FontAtlas, GlyphsAreBakedWhereTheirUvsPoint) {
+    const Font& font = regularFont();
+    const Image& atlas = font.atlas();
+    ASSERT_FALSE(atlas.empty());
+    const Glyph& g = font.glyph(U'I');
+    // The middle of the I's stem is inside the outline; the padding corner is far outside.
+    const int x0 = static_cast<int>(g.uv.x * atlas.width);
+    const int y0 = static_cast<int>(g.uv.y * atlas.height);
+    EXPECT_GT(atlas.pixel(x0 + g.width / 2, y0 + g.height / 2).a, 160);
+    EXPECT_LT(atlas.pixel(x0 + 1, y0 + 1).a, 40);
+    EXPECT_EQ(atlas.pixel(x0 + g.width / 2, y0 + g.height / 2).r, 255);
+}
+
+} // namespace
+} // namespace rl
