@@ -1,0 +1,85 @@
+#include "platform/audio/ClipLibrary.h"
+
+#include "platform/audio/SoundSynth.h"
+#include "platform/engine/Log.h"
+
+namespace rl {
+
+namespace {
+
+// The names and makers of SoundSynth::all(), without making anything yet.
+void addSynthClips(ClipLibrary& library) {
+    library.addGenerated("ui_click", [] { return SoundSynth::uiClick(); });
+    const std::pair<const char*, WeaponSound> weapons[] = {
+        {"gunshot_pistol", WeaponSound::Pistol},         {"gunshot_rifle", WeaponSound::Rifle},
+        {"gunshot_sniper_rifle", WeaponSound::SniperRifle}, {"gunshot_shotgun", WeaponSound::Shotgun},
+        {"gunshot_submachine_gun", WeaponSound::SubmachineGun},
+    };
+    for (const auto& [name, weapon] : weapons) {
+        library.addGenerated(name, [weapon] { return SoundSynth::gunshot(weapon); });
+    }
+    library.addGenerated("reload", [] { return SoundSynth::reload(); });
+    library.addGenerated("explosion", [] { return SoundSynth::explosion(); });
+    library.addGenerated("impact_flesh", [] { return SoundSynth::impact(ImpactSurface::Flesh); });
+    library.addGenerated("impact_metal", [] { return SoundSynth::impact(ImpactSurface::Metal); });
+    for (int variant = 0; variant < 4; ++variant) {
+        library.addGenerated("footstep_" + std::to_string(variant), [variant] { return SoundSynth::footstep(variant); });
+    }
+    library.addGenerated("heartbeat", [] { return SoundSynth::heartbeat(); });
+    const std::pair<const char*, MusicTheme> themes[] = {
+        {"music_menu", MusicTheme::Menu},
+        {"music_campaign", MusicTheme::Campaign},
+        {"music_sniper", MusicTheme::Sniper},
+        {"music_zombie", MusicTheme::Zombie},
+    };
+    for (const auto& [name, theme] : themes) {
+        library.addGenerated(name, [theme] { return SoundSynth::music(theme); });
+    }
+}
+
+} // namespace
+
+ClipLibrary& ClipLibrary::shared() {
+    static ClipLibrary library = [] {
+        ClipLibrary l;
+        addSynthClips(l);
+        return l;
+    }();
+    return library;
+}
+
+void ClipLibrary::add(std::string name, ClipPtr clip) { slots_[std::move(name)] = Slot{std::move(clip), nullptr}; }
+
+void ClipLibrary::addGenerated(std::string name, Generator make) {
+    slots_[std::move(name)] = Slot{nullptr, std::move(make)};
+}
+
+ClipPtr ClipLibrary::find(std::string_view name) {
+    if (name.empty()) return nullptr;
+    auto it = slots_.find(name);
+    if (it == slots_.end()) {
+        logLine("audio: no clip named '" + std::string(name) + "'");
+        return nullptr;
+    }
+    Slot& slot = it->second;
+    if (!slot.clip && slot.make) {
+        slot.clip = slot.make();
+        slot.make = nullptr;
+    }
+    return slot.clip;
+}
+
+bool ClipLibrary::contains(std::string_view name) const { return slots_.find(name) != slots_.end(); }
+
+bool ClipLibrary::isBuilt(std::string_view name) const {
+    auto it = slots_.find(name);
+    return it != slots_.end() && it->second.clip;
+}
+
+std::vector<std::string> ClipLibrary::names() const {
+    std::vector<std::string> out;
+    for (const auto& [name, slot] : slots_) out.push_back(name);
+    return out;
+}
+
+} // namespace rl
