@@ -7,14 +7,30 @@ namespace rl {
 
 LoadContext::LoadContext(std::string contentRoot) : contentRoot_(std::move(contentRoot)) {}
 
-const JsonDocument& LoadContext::open(const std::string& relativePath) {
+const JsonDocument& LoadContext::read(const std::string& relativePath) {
     auto it = documents_.find(relativePath);
     if (it == documents_.end()) {
         std::string full = contentRoot_.empty() ? relativePath : contentRoot_ + "/" + relativePath;
         it = documents_.emplace(relativePath, JsonDocument::load(full)).first;
     }
-    docStack_.push_back(it->second.get());
     return *it->second;
+}
+
+const JsonDocument& LoadContext::open(const std::string& relativePath) {
+    const JsonDocument& doc = read(relativePath);
+    docStack_.push_back(&doc);
+    return doc;
+}
+
+const JsonDocument* LoadContext::includedBy(const Json& json) {
+    if (!json.is_object() || json.size() != 1 || !json.contains("$include")) return nullptr;
+    const Json& file = json["$include"];
+    if (!file.is_string()) fail(file, "expected a file name relative to the content folder");
+    const std::string& name = file.get_ref<const std::string&>();
+    if (name.find("..") != std::string::npos || (!name.empty() && name[0] == '/')) {
+        fail(file, "include paths stay inside the content folder");
+    }
+    return &read(name);
 }
 
 void LoadContext::fail(const Json& where, const std::string& message) const {
@@ -26,15 +42,9 @@ void LoadContext::fail(const Json& where, const std::string& message) const {
 }
 
 void LoadContext::loadValue(const ValueType& type, void* value, const Json& json) {
-    if (json.is_object() && json.size() == 1 && json.contains("$include")) {
-        const Json& file = json["$include"];
-        if (!file.is_string()) fail(file, "expected a file name relative to the content folder");
-        const std::string name = file.get<std::string>();
-        if (name.find("..") != std::string::npos || (!name.empty() && name[0] == '/')) {
-            fail(file, "include paths stay inside the content folder");
-        }
-        const JsonDocument& doc = open(name);
-        type.load(value, doc.root(), *this);
+    if (const JsonDocument* doc = includedBy(json)) {
+        docStack_.push_back(doc);
+        type.load(value, doc->root(), *this);
         docStack_.pop_back();
         return;
     }
@@ -42,7 +52,7 @@ void LoadContext::loadValue(const ValueType& type, void* value, const Json& json
 }
 
 void LoadContext::deferReference(std::string path, const Json& where, Assign assign) {
-    pending_.push_back({std::move(path), &where, docStack_.back(), currentObject, std::move(assign)});
+    pending_.push_back({std::move(path), &where, currentObject, std::move(assign)});
 }
 
 namespace {
@@ -106,10 +116,10 @@ void LoadContext::resolveReferences(const std::vector<GameObject*>& roots,
         }
         const bool isNull = path.empty() || path == "null";
         if (!target && !isNull) {
-            p.document->fail(*p.where, "the path '" + p.path + "' resolves to nothing");
+            fail(*p.where, "the path '" + p.path + "' resolves to nothing");
         }
         const std::string error = p.assign(target);
-        if (!error.empty()) p.document->fail(*p.where, error);
+        if (!error.empty()) fail(*p.where, error);
     }
     pending_.clear();
 }

@@ -23,6 +23,10 @@ public:
     const std::string& contentRoot() const { return contentRoot_; }
     // Opens a file relative to the content root; it becomes the current document.
     const JsonDocument& open(const std::string& relativePath);
+    // Reads a file relative to the content root (once) without making it current.
+    const JsonDocument& read(const std::string& relativePath);
+    // The file named by {"$include": "file.json"}, or null when `json` is no include.
+    const JsonDocument* includedBy(const Json& json);
     const JsonDocument& document() const { return *docStack_.back(); }
     // Throws a ContentError placed at `where` (a value of one of the open documents).
     [[noreturn]] void fail(const Json& where, const std::string& message) const;
@@ -44,7 +48,6 @@ private:
     struct Pending {
         std::string path;
         const Json* where;
-        const JsonDocument* document;
         GameObject* base;
         Assign assign;
     };

@@ -111,9 +111,22 @@ void SceneFileBuilder::build(const Work& work) {
     std::vector<Work> kids;
     auto collect = [&](const Json& n) {
         if (!n.contains("children")) return;
-        const Json& c = n["children"];
-        if (!c.is_array()) ctx_.fail(c, "expected an array of objects");
-        for (const Json& child : c) kids.push_back({&child, raw, work.isTemplate});
+        const Json* c = &n["children"];
+        if (const JsonDocument* doc = ctx_.includedBy(*c)) c = &doc->root();
+        if (!c->is_array()) ctx_.fail(*c, "expected an array of objects");
+        for (const Json& child : *c) {
+            // An element may be {"$include": "file.json"}: one object, or an array of them.
+            if (const JsonDocument* doc = ctx_.includedBy(child)) {
+                const Json& r = doc->root();
+                if (r.is_array()) {
+                    for (const Json& e : r) kids.push_back({&e, raw, work.isTemplate});
+                } else {
+                    kids.push_back({&r, raw, work.isTemplate});
+                }
+                continue;
+            }
+            kids.push_back({&child, raw, work.isTemplate});
+        }
     };
     collect(*base);
     if (overrides) collect(*overrides);

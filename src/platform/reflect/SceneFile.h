@@ -9,6 +9,8 @@
 //   degrees), "scale", "components": [ { "type": "Name", field: value... } ],
 //   "children": [ OBJECT... ], "template": "Name" (start from a template's
 //   tree; the other keys override it, children are appended) }
+// A children list, or any element of it, may be {"$include": "file.json"}:
+// the file holds one OBJECT or an array of them (big scenes split by panel).
 // References are object paths: "/Root/Child" from the scene roots, "Child" or
 // "../Sibling" from the object holding the component, "$Template/Child".
 #include <map>

@@ -162,6 +162,24 @@ TEST_F(SceneFileTest, ABadSceneNeverSwitchesInHalfBuilt) {
     EXPECT_EQ(world.find("X"), nullptr);
 }
 
+TEST_F(SceneFileTest, ChildrenMayComeFromIncludedFiles) {
+    write("catalogs/panel.json", R"({ "name": "Panel", "components": [ { "type": "Recorder", "buddy": "../Title" } ] })");
+    write("catalogs/rows.json", R"([ { "name": "Row0" }, { "name": "Row1" } ])");
+    write("scenes/Split.json", R"({ "objects": [ { "name": "Canvas", "children": [
+        { "name": "Title" }, { "$include": "catalogs/panel.json" }, { "$include": "catalogs/rows.json" } ] } ] })");
+    load("Split");
+    GameObject* canvas = world.find("Canvas");
+    ASSERT_NE(canvas, nullptr);
+    ASSERT_EQ(canvas->childCount(), 4u);
+    EXPECT_EQ(canvas->child(3)->name(), "Row1");
+    EXPECT_EQ(canvas->findChild("Panel")->getComponent<Recorder>()->buddy.get(), canvas->findChild("Title"));
+    write("catalogs/badpanel.json", "{ \"name\": \"P\",\n  \"components\": [ { \"type\": \"Recorder\", \"buddy\": \"../Nope\" } ] }");
+    const std::string message =
+        errorOf(R"({ "objects": [ { "name": "C", "children": [ { "$include": "catalogs/badpanel.json" } ] } ] })");
+    EXPECT_THAT(message, ::testing::HasSubstr("catalogs/badpanel.json:2:"));
+    EXPECT_THAT(message, ::testing::HasSubstr("'../Nope' resolves to nothing"));
+}
+
 TEST_F(SceneFileTest, ContentFolderScenesRegisterByFileName) {
     write("scenes/Alpha.json", R"({ "objects": [] })");
     write("scenes/Beta.json", R"({ "objects": [] })");
