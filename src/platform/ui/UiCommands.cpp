@@ -4,6 +4,7 @@
 
 #include "platform/console/CommandContext.h"
 #include "platform/console/CommandTable.h"
+#include "platform/engine/World.h"
 #include "platform/ui/UiAutomation.h"
 
 namespace rl {

@@ -1,0 +1,35 @@
+#pragma once
+// A height field: `width` samples along local X and `depth` along local Z,
+// `spacing` apart, heights[z * width + x] in local Y. Sample (0, 0) sits at
+// the object's origin; the field spans (width - 1) * spacing by
+// (depth - 1) * spacing. After editing heights in place, call refreshShape().
+#include <vector>
+
+#include "platform/physics/Collider.h"
+
+namespace rl {
+
+class TerrainCollider : public Collider {
+    RL_COMPONENT(TerrainCollider)
+public:
+    int width = 0;
+    int depth = 0;
+    float spacing = 1.0f;
+    std::vector<float> heights;
+
+    BuiltShape buildShape(const glm::vec3& scale) const override;
+    ShapeKey shapeKey() const override {
+        return {static_cast<float>(width), static_cast<float>(depth), spacing, static_cast<float>(heights.size()),
+                0, 0, 0, 0};
+    }
+
+    static void reflect(TypeBuilder<TerrainCollider>& t) {
+        t.field("width", &TerrainCollider::width)
+            .field("depth", &TerrainCollider::depth)
+            .field("spacing", &TerrainCollider::spacing)
+            .field("heights", &TerrainCollider::heights);
+        reflectTrigger(t);
+    }
+};
+
+} // namespace rl
