@@ -36,15 +36,7 @@ public:
         return {};
     }
     void load(void* v, const Json& j, LoadContext& ctx) const override {
-        int n = 0;
-        if (j.is_number_integer()) {
-            n = j.get<int>();
-        } else if (!j.is_string() || !valueOf(j.get<std::string>(), n)) {
-            std::string names;
-            for (const auto& [m, val] : members_) names += (names.empty() ? "" : ", ") + m;
-            ctx.fail(j, "expected a member of " + name() + " (" + names + ")");
-        }
-        *static_cast<E*>(v) = static_cast<E>(n);
+        *static_cast<E*>(v) = static_cast<E>(ctx.enumValue(j, *this));
     }
     void* construct() const override { return new E(); }
     void destroy(void* v) const override { delete static_cast<E*>(v); }
@@ -66,11 +58,14 @@ public:
         return "a list cannot be set from text; set its elements";
     }
     void load(void* v, const Json& j, LoadContext& ctx) const override {
-        if (!j.is_array()) ctx.fail(j, "expected an array");
         auto& list = *static_cast<std::vector<T>*>(v);
-        list.clear();
-        list.resize(j.size());  // element addresses stay put for deferred references
-        for (std::size_t i = 0; i < j.size(); ++i) ctx.loadValue(element_, &list[i], j[i]);
+        ctx.loadArray(
+            j,
+            [&](std::size_t n) {
+                list.clear();
+                list.resize(n); // element addresses stay put for deferred references
+            },
+            [&](std::size_t i, const Json& e) { ctx.loadValue(element_, &list[i], e); });
     }
     void visitRefs(void* v, const std::function<void(RefBase&)>& visit) const override {
         for (auto& e : *static_cast<std::vector<T>*>(v)) element_.visitRefs(&e, visit);
@@ -108,13 +103,13 @@ public:
         return assign(ref, o);
     }
     void load(void* v, const Json& j, LoadContext& ctx) const override {
-        if (j.is_null()) {
-            *static_cast<Ref<T>*>(v) = nullptr;
+        auto* slot = static_cast<Ref<T>*>(v);
+        std::string path;
+        if (!ctx.referencePath(j, path)) {
+            *slot = nullptr;
             return;
         }
-        if (!j.is_string()) ctx.fail(j, "expected an object path in double quotes, or null");
-        auto* slot = static_cast<Ref<T>*>(v);
-        ctx.deferReference(j.get<std::string>(), j, [this, slot](GameObject* o) { return assign(*slot, o); });
+        ctx.deferReference(std::move(path), j, [this, slot](GameObject* o) { return assign(*slot, o); });
     }
     void visitRefs(void* v, const std::function<void(RefBase&)>& visit) const override { visit(*static_cast<Ref<T>*>(v)); }
 

@@ -8,9 +8,9 @@
 
 #include <nlohmann/json.hpp>
 
-namespace rl {
+#include "platform/reflect/Json.h"
 
-using Json = nlohmann::ordered_json;
+namespace rl {
 
 struct SourcePosition {
     int line = 1;

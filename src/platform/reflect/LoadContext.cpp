@@ -1,11 +1,38 @@
 #include "platform/reflect/LoadContext.h"
 
 #include "platform/engine/GameObject.h"
+#include "platform/reflect/CompositeTypes.h"
+#include "platform/reflect/JsonDocument.h"
 #include "platform/reflect/ValueType.h"
 
 namespace rl {
 
 LoadContext::LoadContext(std::string contentRoot) : contentRoot_(std::move(contentRoot)) {}
+
+LoadContext::~LoadContext() = default;
+
+void LoadContext::loadArray(const Json& json, const std::function<void(std::size_t)>& resize,
+                            const std::function<void(std::size_t, const Json&)>& element) {
+    if (!json.is_array()) fail(json, "expected an array");
+    resize(json.size());
+    for (std::size_t i = 0; i < json.size(); ++i) element(i, json[i]);
+}
+
+int LoadContext::enumValue(const Json& json, const EnumType& type) {
+    int n = 0;
+    if (json.is_number_integer()) return json.get<int>();
+    if (json.is_string() && type.valueOf(json.get_ref<const std::string&>(), n)) return n;
+    std::string names;
+    for (const auto& [m, v] : type.members()) names += (names.empty() ? "" : ", ") + m;
+    fail(json, "expected a member of " + type.name() + " (" + names + ")");
+}
+
+bool LoadContext::referencePath(const Json& json, std::string& path) {
+    if (json.is_null()) return false;
+    if (!json.is_string()) fail(json, "expected an object path in double quotes, or null");
+    path = json.get<std::string>();
+    return true;
+}
 
 const JsonDocument& LoadContext::read(const std::string& relativePath) {
     auto it = documents_.find(relativePath);

@@ -8,17 +8,20 @@
 #include <string>
 #include <vector>
 
-#include "platform/reflect/JsonDocument.h"
+#include "platform/reflect/Json.h"
 
 namespace rl {
 
+class EnumType;
 class GameObject;
+class JsonDocument;
 class RefBase;
 class ValueType;
 
 class LoadContext {
 public:
     explicit LoadContext(std::string contentRoot);
+    ~LoadContext();
 
     const std::string& contentRoot() const { return contentRoot_; }
     // Opens a file relative to the content root; it becomes the current document.
@@ -33,6 +36,16 @@ public:
 
     // Loads a value, following an include if the JSON is one.
     void loadValue(const ValueType& type, void* value, const Json& json);
+
+    // Pieces of the container and reference types' loading, kept out of line
+    // so their templates need no JSON parser. Each fails on a wrong kind.
+    // An array: `resize(n)` once, then every element.
+    void loadArray(const Json& json, const std::function<void(std::size_t)>& resize,
+                   const std::function<void(std::size_t, const Json&)>& element);
+    // A member name or number of the enumeration.
+    int enumValue(const Json& json, const EnumType& type);
+    // An object path; false for null.
+    bool referencePath(const Json& json, std::string& path);
 
     // Object whose components are being loaded; relative paths start from it.
     GameObject* currentObject = nullptr;

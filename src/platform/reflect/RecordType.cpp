@@ -1,3 +1,4 @@
+#include "platform/reflect/JsonDocument.h"
 #include "platform/reflect/RecordType.h"
 
 #include <algorithm>

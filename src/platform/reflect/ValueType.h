@@ -4,11 +4,12 @@
 // Every registered field and operation parameter has one.
 #include <functional>
 #include <memory>
+#include <utility>
 #include <string>
 #include <string_view>
 
 #include "platform/engine/Ref.h"
-#include "platform/reflect/JsonDocument.h"
+#include "platform/reflect/Json.h"
 
 namespace rl {
 

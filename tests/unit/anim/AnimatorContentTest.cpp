@@ -6,6 +6,7 @@
 #include <gmock/gmock.h>
 
 #include "AnimFixture.h"
+#include "platform/reflect/JsonDocument.h"
 #include "platform/engine/Transform.h"
 #include "platform/reflect/ContentLibrary.h"
 #include "platform/reflect/SceneFile.h"

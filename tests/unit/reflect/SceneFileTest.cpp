@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include "TestComponents.h"
+#include "platform/reflect/JsonDocument.h"
 #include "platform/engine/Log.h"
 #include "platform/reflect/ContentLibrary.h"
 #include "platform/reflect/SceneFile.h"
