@@ -1,73 +1,190 @@
 #include "Game.h"
 
+#include <algorithm>
+#include <chrono>
 #include <cstdio>
+#include <filesystem>
+#include <thread>
 
+#include "ConsoleOverlay.h"
+#include "InputPump.h"
+#include "Presentation.h"
 #include "Registration.h"
+#include "platform/adsdk/AdSystem.h"
+#include "platform/audio/AudioDevice.h"
+#include "platform/audio/SoundManager.h"
 #include "platform/console/Console.h"
 #include "platform/engine/AppServices.h"
 #include "platform/engine/Log.h"
 #include "platform/engine/Random.h"
+#include "platform/physics/PhysicsTypes.h"
 #include "platform/reflect/ContentLibrary.h"
+#include "platform/ui/UiSystem.h"
 
 namespace rl::app {
 
-Game::Game(Options options) : options_(std::move(options)) {}
+Game::Game(Options options) : options_(std::move(options)), world_(std::make_unique<World>()) {}
 
 Game::~Game() {
+    // Input and tools first, then the scene (its components may still talk to
+    // sound and renderer), then the renderer, then sound.
+    input_.reset();
+    overlay_.reset();
+    console_.reset();
+    if (UiSystem* ui = UiSystem::find(*world_)) ui->sprites().releaseTextures();
+    world_.reset();
+    ads_.reset();
+    presentation_.reset();
+    sound_.reset();
+    audioDevice_.reset();
     if (store_) store_->commit();
 }
 
-bool Game::boot(std::string& error) {
+bool Game::openStore(std::string& error) {
     const bool scripted = !options_.script.empty();
-    // Scripts start from a fresh store and seed 1 unless told otherwise.
-    const std::string storeChoice = !options_.store.empty() ? options_.store : (scripted ? "memory" : "");
-    if (storeChoice == "memory") {
+    // Scripts start from a fresh store unless told otherwise.
+    const std::string choice = !options_.store.empty() ? options_.store : (scripted ? "memory" : "");
+    if (choice == "memory") {
         store_ = SettingsStore::openMemory();
-    } else {
-        const std::string path = storeChoice.empty() ? SettingsStore::defaultPath() : storeChoice;
-        store_ = SettingsStore::openFile(path, &error);
-        if (!store_) {
-            error = "cannot open the settings store " + path + ": " + error;
-            return false;
-        }
+        return true;
     }
+    const std::string path = choice.empty() ? SettingsStore::defaultPath() : choice;
+    store_ = SettingsStore::openFile(path, &error);
+    if (!store_) error = "cannot open the settings store " + path + ": " + error;
+    return store_ != nullptr;
+}
+
+bool Game::boot(std::string& error) {
+    if (!openStore(error)) return false;
     prefsScope_ = std::make_unique<PrefsScope>(*store_);
     Random::global().seed(options_.seed.value_or(1));
-    AppServices::instance().setRecordingOnly(options_.headless || scripted);
+    const bool capture = !options_.screenshot.empty() || !options_.tour.empty();
+    AppServices::instance().setRecordingOnly(options_.headless || !options_.script.empty() || capture);
+
+    PresentationConfig pc;
+    pc.headless = options_.headless;
+    pc.fullscreen = options_.fullscreen;
+    pc.width = options_.width;
+    pc.height = options_.height;
+    presentation_ = Presentation::create(pc, error);
+    if (!presentation_) return false;
+
+    audioDevice_ = openAudioDevice(mixer_, options_.headless || capture);
+    sound_ = std::make_unique<SoundManager>(mixer_, *audioDevice_);
+    sound_->attach(*world_);
+
+    // The simulated ad networks; a full-screen ad holds the game's frames.
+    PresenterSettings adSettings;
+    adSettings.autoComplete = options_.headless || !options_.script.empty() || capture;
+    ads_ = std::make_unique<AdSystem>(adSettings);
+    installAdFrameHook(*world_, *ads_);
 
     registerAllTypes();
     const std::string content = defaultContentRoot();
-    if (registerContentScenes(world_, content) == 0) {
+    if (registerContentScenes(*world_, content) == 0) {
         error = "no scenes found in " + content + "/scenes (set RIDGELINE_CONTENT to the content folder)";
         return false;
     }
-    world_.addPhaseHook(FramePhase::EndOfFrame, [this] { store_->commit(); });
+    world_->addPhaseHook(FramePhase::EndOfFrame, [this] { store_->commit(); });
+    installPhysics(*world_);
+
+    console_ = std::make_unique<Console>(*this);
+    overlay_ = std::make_unique<ConsoleOverlay>(*console_);
+    presentation_->install(*world_, [this](Renderer& r) { overlay_->draw(r); });
+    if (Window* window = presentation_->window()) {
+        input_ = std::make_unique<InputPump>(*world_, UiSystem::forWorld(*world_), window->sdlWindow(), overlay_.get());
+    }
 
     const std::string first = options_.scene.empty() ? "Startup" : options_.scene;
-    if (!world_.loadSceneNow(first)) {
+    if (!world_->loadSceneNow(first)) {
         error = "no scene named '" + first + "'";
         return false;
     }
     return true;
 }
 
-void Game::advanceFrame() { world_.frame(options_.dt); }
+void Game::frame(float seconds) {
+    if (input_) input_->poll();
+    // While a full-screen ad is up only the ad advances, as a phone holds a game under it.
+    ads_->stepFrame(*world_, seconds);
+}
 
-int Game::run() { return options_.script.empty() ? runLoop() : runScript(); }
+void Game::advanceFrame() { frame(options_.dt); }
+
+bool Game::screenshot(const std::string& file, std::string& error) { return presentation_->screenshot(file, error); }
+
+int Game::run() {
+    if (!options_.script.empty()) return runScript();
+    if (!options_.screenshot.empty() || !options_.tour.empty()) return runCapture();
+    return runLoop();
+}
 
 int Game::runScript() {
-    Console console(*this);
-    const ScriptResult result = console.runScript(options_.script);
+    const ScriptResult result = console_->runScript(options_.script);
     return result.failed == 0 && result.ran ? 0 : 1;
 }
 
 int Game::runLoop() {
-    // Headless: a fixed step as fast as the machine goes, until quit or --run.
+    using Clock = std::chrono::steady_clock;
     double elapsed = 0.0;
+    auto last = Clock::now();
     while (!AppServices::instance().quitRequested()) {
         if (options_.runSeconds && elapsed >= *options_.runSeconds) break;
+        float dt = options_.dt;
+        if (!presentation_->headless()) {
+            // Real time in a window, clamped so a stall does not become a leap.
+            const auto now = Clock::now();
+            dt = std::clamp(std::chrono::duration<float>(now - last).count(), 0.0f, 0.1f);
+            last = now;
+            if (presentation_->window()->isMinimized()) std::this_thread::sleep_for(std::chrono::milliseconds(16));
+        }
+        overlay_->runPending();
+        frame(dt);
+        elapsed += dt;
+    }
+    return 0;
+}
+
+int Game::runCapture() {
+    // Fixed steps, so the pictures are the same every time.
+    if (!options_.screenshot.empty()) {
+        const float seconds = options_.runSeconds.value_or(1.0f);
+        for (double t = 0.0; t < seconds; t += options_.dt) advanceFrame();
+        std::string error;
+        if (!screenshot(options_.screenshot, error)) {
+            std::fprintf(stderr, "ridgeline: %s\n", error.c_str());
+            return 2;
+        }
+        std::printf("wrote %s\n", options_.screenshot.c_str());
+        return 0;
+    }
+    // A tour: one picture of every scene the game reaches, a moment after it arrives.
+    namespace fs = std::filesystem;
+    fs::create_directories(options_.tour);
+    const float total = options_.runSeconds.value_or(20.0f);
+    std::string scene;
+    double arrived = 0.0;
+    bool taken = false;
+    int count = 0;
+    for (double t = 0.0; t < total && !AppServices::instance().quitRequested(); t += options_.dt) {
         advanceFrame();
-        elapsed += options_.dt;
+        if (world_->activeSceneName() != scene) {
+            scene = world_->activeSceneName();
+            arrived = t;
+            taken = false;
+        }
+        if (!taken && t - arrived >= 1.5) {
+            char name[64];
+            std::snprintf(name, sizeof name, "%02d-%s.png", ++count, scene.c_str());
+            const std::string file = (fs::path(options_.tour) / name).string();
+            std::string error;
+            if (screenshot(file, error)) {
+                std::printf("wrote %s\n", file.c_str());
+            } else {
+                std::fprintf(stderr, "ridgeline: %s\n", error.c_str());
+            }
+            taken = true;
+        }
     }
     return 0;
 }

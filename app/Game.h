@@ -1,39 +1,65 @@
 #pragma once
-// The running game: the world, the settings store, the content, the frame loop.
+// The running game: world, settings store, content, sound, presentation,
+// input and the frame loop.
 #include <memory>
 #include <string>
 
 #include "Options.h"
+#include "platform/audio/Mixer.h"
 #include "platform/console/ConsoleHost.h"
 #include "platform/engine/World.h"
 #include "platform/store/Prefs.h"
 
+namespace rl {
+class AdSystem;
+class AudioDevice;
+class Console;
+class SoundManager;
+}
+
 namespace rl::app {
+
+class ConsoleOverlay;
+class InputPump;
+class Presentation;
 
 class Game final : public ConsoleHost {
 public:
     explicit Game(Options options);
     ~Game() override;
 
-    // Opens the store, registers content and loads the first scene.
-    // Content errors are thrown as ContentError; other failures return false.
+    // Opens the store, sound and window, registers content and loads the
+    // first scene. Content errors are thrown as ContentError; other failures
+    // return false with a reason.
     bool boot(std::string& error);
     // Runs until quit, --run seconds, or the end of the script; returns the exit status.
     int run();
 
-    World& world() override { return world_; }
+    World& world() override { return *world_; }
     SettingsStore& store() override { return *store_; }
     void advanceFrame() override;
     float frameSeconds() const override { return options_.dt; }
+    bool screenshot(const std::string& file, std::string& error) override;
 
 private:
+    bool openStore(std::string& error);
     int runScript();
     int runLoop();
+    int runCapture();
+    void frame(float seconds);
 
     Options options_;
-    World world_;
+    Mixer mixer_;
+    std::unique_ptr<AudioDevice> audioDevice_;
+    std::unique_ptr<SoundManager> sound_;
+    std::unique_ptr<AdSystem> ads_;
+    std::unique_ptr<World> world_;
     std::unique_ptr<SettingsStore> store_;
     std::unique_ptr<PrefsScope> prefsScope_;
+    std::unique_ptr<Presentation> presentation_;
+    std::unique_ptr<Console> console_;
+    std::unique_ptr<ConsoleOverlay> overlay_;
+    std::unique_ptr<InputPump> input_;
 };
 
 } // namespace rl::app

@@ -19,6 +19,7 @@ const char* usageText() {
            "  --dt SECONDS           fixed frame step when headless (default 1/60)\n"
            "  --run SECONDS          run this long, then quit\n"
            "  --screenshot FILE      write a PNG of the frame after --run, then quit\n"
+           "  --tour DIR             write a picture of every scene the game reaches into DIR\n"
            "  --size WxH             window or offscreen size (default 1280x720)\n"
            "  --fullscreen           open the window full screen\n"
            "  --bench [FILTER]       run the benchmarks and print a table\n";
@@ -76,6 +77,10 @@ std::optional<Options> parseOptions(int argc, char** argv, std::string& error) {
             const char* v = value("a file");
             if (!v) return std::nullopt;
             o.screenshot = v;
+        } else if (a == "--tour") {
+            const char* v = value("a folder");
+            if (!v) return std::nullopt;
+            o.tour = v;
         } else if (a == "--seed") {
             const char* v = value("a number");
             unsigned seed = 0;

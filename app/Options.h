@@ -15,6 +15,7 @@ struct Options {
     std::string store;      // "", "memory" or a file path
     std::string scene;      // start here instead of "Startup"
     std::string screenshot; // write a PNG after `runSeconds` and quit
+    std::string tour;       // write a PNG of every scene reached into this folder
     std::string benchFilter;
     std::optional<float> runSeconds;
     std::optional<unsigned> seed;

@@ -1,5 +1,6 @@
 // ridgeline: the game executable.
 #include <cstdio>
+#include <cstdlib>
 #include <exception>
 
 #include "Bench.h"
@@ -24,6 +25,17 @@ int main(int argc, char** argv) {
         return 0;
     }
     if (options->bench) return runBenchmarks(argv[0], options->benchFilter);
+
+    // Pictures need no display: without one, draw offscreen (Mesa's EGL).
+    const bool capture = !options->screenshot.empty() || !options->tour.empty();
+    if (capture && !options->headless && !std::getenv("SDL_VIDEODRIVER") && !std::getenv("DISPLAY") &&
+        !std::getenv("WAYLAND_DISPLAY")) {
+        setenv("SDL_VIDEODRIVER", "offscreen", 1);
+    }
+    if (capture && options->headless) {
+        std::fprintf(stderr, "ridgeline: --screenshot and --tour draw pictures; drop --headless\n");
+        return 2;
+    }
 
     try {
         Game game(*options);

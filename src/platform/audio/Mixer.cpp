@@ -156,12 +156,12 @@ float Mixer::masterVolume() const {
     return masterVolume_;
 }
 
-void Mixer::setListener(const Listener& listener) {
+void Mixer::setListener(const AudioListener& listener) {
     std::lock_guard lock(mutex_);
     listener_ = listener;
 }
 
-Listener Mixer::listener() const {
+AudioListener Mixer::listener() const {
     std::lock_guard lock(mutex_);
     return listener_;
 }

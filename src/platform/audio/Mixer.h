@@ -49,8 +49,8 @@ public:
     float busVolume(AudioBus bus) const;
     void setMasterVolume(float volume);
     float masterVolume() const;
-    void setListener(const Listener& listener);
-    Listener listener() const;
+    void setListener(const AudioListener& listener);
+    AudioListener listener() const;
 
     int sampleRate() const { return sampleRate_; }
     int maxVoices() const { return static_cast<int>(voices_.size()); }
@@ -73,7 +73,7 @@ private:
     std::vector<Voice> voices_;
     std::array<float, kAudioBusCount> busVolumes_{1.0f, 1.0f, 1.0f};
     float masterVolume_ = 1.0f;
-    Listener listener_{};
+    AudioListener listener_{};
     VoiceId nextId_ = 1;
     Limiter limiter_; // only mix() uses it
 };

@@ -21,7 +21,7 @@ float distanceGain(const Attenuation& a, float distance) {
     return minD / d;
 }
 
-StereoGain spatialGain(const Listener& listener, const Attenuation& attenuation,
+StereoGain spatialGain(const AudioListener& listener, const Attenuation& attenuation,
                        const glm::vec3& source) {
     const glm::vec3 toSource = source - listener.position;
     const float distance = glm::length(toSource);

@@ -7,7 +7,7 @@ namespace rl {
 
 // The ear: where it is and which way it faces (right-handed, -Z forward
 // like the camera).
-struct Listener {
+struct AudioListener {
     glm::vec3 position{0.0f};
     glm::vec3 forward{0.0f, 0.0f, -1.0f};
     glm::vec3 up{0.0f, 1.0f, 0.0f};
@@ -35,7 +35,7 @@ float distanceGain(const Attenuation& attenuation, float distance);
 
 // Distance gain times a simple balance pan: a source straight to the side
 // keeps a little of the far speaker so it does not vanish from one ear.
-StereoGain spatialGain(const Listener& listener, const Attenuation& attenuation,
+StereoGain spatialGain(const AudioListener& listener, const Attenuation& attenuation,
                        const glm::vec3& source);
 
 } // namespace rl

@@ -47,6 +47,8 @@ public:
     float timeScale() const { return time_.timeScale; }
     Input& input() { return input_; }
     void addPhaseHook(FramePhase phase, std::function<void()> hook);
+    // Runs the Render-phase hooks again without advancing anything (screenshots between frames).
+    void redraw() { runPhase(FramePhase::Render); }
 
     // --- Scenes ---
     void registerScene(std::string name, SceneFactory factory);

@@ -40,10 +40,10 @@ TEST(Spatial, GainNeverRisesWithDistance) {
 
 TEST(Spatial, PanFollowsTheListenersFacing) {
     const Attenuation near{Rolloff::Inverse, 10.0f, 100.0f};
-    const Listener facingForward{};                                        // looks down -Z, right is +X
-    const Listener facingEast{{0.0f, 0.0f, 0.0f}, {1.0f, 0.0f, 0.0f}, {0.0f, 1.0f, 0.0f}}; // right is +Z
+    const AudioListener facingForward{};                                        // looks down -Z, right is +X
+    const AudioListener facingEast{{0.0f, 0.0f, 0.0f}, {1.0f, 0.0f, 0.0f}, {0.0f, 1.0f, 0.0f}}; // right is +Z
     struct Case {
-        const Listener& listener;
+        const AudioListener& listener;
         glm::vec3 source;
         int side; // -1 louder left, 0 centred, +1 louder right
     };
@@ -68,7 +68,7 @@ TEST(Spatial, PanFollowsTheListenersFacing) {
 
 TEST(Spatial, MixerAttenuatesAndPansThreeDVoices) {
     Mixer mixer;
-    mixer.setListener(Listener{});
+    mixer.setListener(AudioListener{});
     const Attenuation rolloff{Rolloff::Inverse, 2.0f, 100.0f};
     const VoiceId voice = mixer.play(test::constantClip(0.5f),
                                      VoiceSettings{.loop = true, .position = glm::vec3{0, 0, -2}, .attenuation = rolloff});

@@ -1,0 +1,173 @@
+#include "InputPump.h"
+
+#include <cctype>
+
+#include <SDL.h>
+
+#include "ConsoleOverlay.h"
+#include "platform/engine/AppServices.h"
+#include "platform/engine/World.h"
+#include "platform/ui/UiSystem.h"
+
+namespace rl::app {
+
+std::string keyName(int sdlKeycode) {
+    std::string name = SDL_GetKeyName(static_cast<SDL_Keycode>(sdlKeycode));
+    for (char& c : name) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    return name;
+}
+
+namespace {
+
+const char* padButtonName(int button) {
+    switch (button) {
+    case SDL_CONTROLLER_BUTTON_A: return "pad_a";
+    case SDL_CONTROLLER_BUTTON_B: return "pad_b";
+    case SDL_CONTROLLER_BUTTON_X: return "pad_x";
+    case SDL_CONTROLLER_BUTTON_Y: return "pad_y";
+    case SDL_CONTROLLER_BUTTON_BACK: return "escape"; // the device back key
+    case SDL_CONTROLLER_BUTTON_START: return "pad_start";
+    case SDL_CONTROLLER_BUTTON_LEFTSHOULDER: return "pad_lb";
+    case SDL_CONTROLLER_BUTTON_RIGHTSHOULDER: return "pad_rb";
+    case SDL_CONTROLLER_BUTTON_DPAD_UP: return "pad_up";
+    case SDL_CONTROLLER_BUTTON_DPAD_DOWN: return "pad_down";
+    case SDL_CONTROLLER_BUTTON_DPAD_LEFT: return "pad_left";
+    case SDL_CONTROLLER_BUTTON_DPAD_RIGHT: return "pad_right";
+    default: return nullptr;
+    }
+}
+
+} // namespace
+
+InputPump::InputPump(World& world, UiSystem& ui, SDL_Window* window, ConsoleOverlay* console)
+    : world_(world), ui_(ui), window_(window), console_(console) {
+    // Fingers are handled as fingers; SDL must not also fake a mouse from them.
+    SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
+    SDL_InitSubSystem(SDL_INIT_GAMECONTROLLER);
+}
+
+InputPump::~InputPump() {
+    if (pad_) SDL_GameControllerClose(static_cast<SDL_GameController*>(pad_));
+    SDL_QuitSubSystem(SDL_INIT_GAMECONTROLLER);
+}
+
+float InputPump::pixelScale() const {
+    // Window coordinates to drawable pixels (high-density displays).
+    int w = 1, h = 1, dw = 1, dh = 1;
+    SDL_GetWindowSize(window_, &w, &h);
+    SDL_GL_GetDrawableSize(window_, &dw, &dh);
+    return w > 0 ? static_cast<float>(dw) / static_cast<float>(w) : 1.0f;
+}
+
+void InputPump::poll() {
+    SDL_Event e;
+    while (SDL_PollEvent(&e)) handle(e);
+}
+
+void InputPump::key(const SDL_Event& e, bool down) {
+    const std::string name = keyName(e.key.keysym.sym);
+    if (down && !e.key.repeat && name == "`" && console_) {
+        console_->toggle();
+        return;
+    }
+    if (console_ && console_->open()) {
+        if (down) console_->keyDown(name);
+        return;
+    }
+    if (down) {
+        if (ui_.keyDown(name)) return; // a text field took it
+        if (!e.key.repeat) world_.input().pressKey(name);
+    } else {
+        world_.input().releaseKey(name);
+    }
+}
+
+void InputPump::handle(const SDL_Event& e) {
+    const float scale = pixelScale();
+    switch (e.type) {
+    case SDL_QUIT:
+        AppServices::instance().quit();
+        break;
+    case SDL_KEYDOWN:
+        key(e, true);
+        break;
+    case SDL_KEYUP:
+        key(e, false);
+        break;
+    case SDL_TEXTINPUT:
+        if (console_ && console_->open()) {
+            console_->textInput(e.text.text);
+        } else if (ui_.editingText()) {
+            ui_.textInput(e.text.text);
+        }
+        break;
+    case SDL_MOUSEBUTTONDOWN:
+    case SDL_MOUSEBUTTONUP: {
+        const glm::vec2 p(e.button.x * scale, e.button.y * scale);
+        const bool down = e.type == SDL_MOUSEBUTTONDOWN;
+        const std::string button = "mouse" + std::to_string(e.button.button - 1);
+        if (e.button.button == SDL_BUTTON_LEFT) {
+            if (down) {
+                ui_.pointerDown(0, p);
+                // A press on the UI is not a shot.
+                if (!ui_.blocksPointer(p)) world_.input().pressKey(button);
+            } else {
+                ui_.pointerUp(0, p);
+                world_.input().releaseKey(button);
+            }
+        } else if (down) {
+            world_.input().pressKey(button);
+        } else {
+            world_.input().releaseKey(button);
+        }
+        break;
+    }
+    case SDL_MOUSEMOTION:
+        ui_.pointerMove(0, glm::vec2(e.motion.x * scale, e.motion.y * scale));
+        world_.input().addMouseDelta(glm::vec2(static_cast<float>(e.motion.xrel), static_cast<float>(e.motion.yrel)));
+        break;
+    case SDL_MOUSEWHEEL: {
+        int x = 0, y = 0;
+        SDL_GetMouseState(&x, &y);
+        ui_.wheel(glm::vec2(x * scale, y * scale), static_cast<float>(e.wheel.y));
+        world_.input().addWheel(static_cast<float>(e.wheel.y));
+        break;
+    }
+    case SDL_FINGERDOWN:
+    case SDL_FINGERMOTION:
+    case SDL_FINGERUP: {
+        int dw = 1, dh = 1;
+        SDL_GL_GetDrawableSize(window_, &dw, &dh);
+        const glm::vec2 p(e.tfinger.x * dw, e.tfinger.y * dh);
+        // Finger ids are offset so they never meet the mouse's pointer 0.
+        const int id = static_cast<int>(e.tfinger.fingerId % 1000) + 1;
+        if (e.type == SDL_FINGERDOWN) ui_.pointerDown(id, p);
+        if (e.type == SDL_FINGERMOTION) ui_.pointerMove(id, p);
+        if (e.type == SDL_FINGERUP) ui_.pointerUp(id, p);
+        break;
+    }
+    case SDL_CONTROLLERDEVICEADDED:
+        if (!pad_) pad_ = SDL_GameControllerOpen(e.cdevice.which);
+        break;
+    case SDL_CONTROLLERDEVICEREMOVED:
+        if (pad_) {
+            SDL_GameControllerClose(static_cast<SDL_GameController*>(pad_));
+            pad_ = nullptr;
+        }
+        break;
+    case SDL_CONTROLLERBUTTONDOWN:
+    case SDL_CONTROLLERBUTTONUP:
+        if (const char* name = padButtonName(e.cbutton.button)) {
+            if (e.type == SDL_CONTROLLERBUTTONDOWN) {
+                world_.input().pressKey(name);
+            } else {
+                world_.input().releaseKey(name);
+            }
+        }
+        break;
+    default:
+        break;
+    }
+}
+
+} // namespace rl::app

@@ -1,0 +1,59 @@
+#pragma once
+// What the player sees: the window, the renderer and the frame's draw order.
+//
+// Render phase order: [3D scene: beginFrame + meshes] -> [UI] -> [console
+// overlay] -> [endFrame, screenshots, swap]. Headless runs use a renderer that
+// draws nothing, so every layer's code path still runs.
+#include <functional>
+#include <memory>
+#include <string>
+
+#include <glm/vec2.hpp>
+
+#include "platform/render/Renderer.h"
+#include "platform/render/Window.h"
+
+namespace rl {
+class World;
+}
+
+namespace rl::app {
+
+struct PresentationConfig {
+    bool headless = false;
+    bool fullscreen = false;
+    int width = 1280;
+    int height = 720;
+};
+
+class Presentation {
+public:
+    // Null with a message when a window or GL context cannot be had.
+    static std::unique_ptr<Presentation> create(const PresentationConfig& config, std::string& error);
+    ~Presentation();
+
+    // Hooks the layers into the world's Render phase, in the order above.
+    void install(World& world, std::function<void(Renderer&)> overlay);
+    Renderer& renderer() { return *renderer_; }
+    Window* window() { return window_.get(); }
+    bool headless() const { return !window_; }
+    glm::ivec2 viewportSize() const;
+
+    // Writes the last presented frame; false with a reason when nothing renders.
+    bool screenshot(const std::string& file, std::string& error);
+
+private:
+    Presentation() = default;
+    void endFrame();
+
+    World* world_ = nullptr;
+    std::unique_ptr<Window> window_;
+    std::unique_ptr<Renderer> renderer_;
+    std::function<void(Renderer&)> overlay_;
+    std::string pendingScreenshot_;
+    bool screenshotWritten_ = false;
+    bool hasFrame_ = false;
+    Image lastFrame_;
+};
+
+} // namespace rl::app

@@ -1,0 +1,9 @@
+#include "platform/kits/dailyreward/DailyRewardTypes.h"
+
+#include "platform/kits/dailyreward/DailyRewardCalendar.h"
+
+namespace rl {
+
+void registerDailyRewardTypes() { DailyRewardCalendar::staticType(); }
+
+} // namespace rl

@@ -1,0 +1,17 @@
+#include "platform/kits/enemyai/EnemyAiTypes.h"
+
+#include "platform/kits/enemyai/EnemyHealth.h"
+#include "platform/kits/enemyai/HitBox.h"
+#include "platform/kits/enemyai/SoldierAi.h"
+#include "platform/kits/enemyai/ZombieAi.h"
+
+namespace rl {
+
+void registerEnemyAiTypes() {
+    EnemyHealth::staticType();
+    HitBox::staticType();
+    SoldierAi::staticType();
+    ZombieAi::staticType();
+}
+
+} // namespace rl

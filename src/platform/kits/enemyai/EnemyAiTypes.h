@@ -1,0 +1,9 @@
+#pragma once
+// Registers the enemy-AI kit's component types so content can name them:
+// EnemyHealth, HitBox, SoldierAi, ZombieAi. The app calls it once at boot;
+// calling again is harmless.
+namespace rl {
+
+void registerEnemyAiTypes();
+
+} // namespace rl

@@ -1,0 +1,54 @@
+#pragma once
+// What the soldier and zombie behaviours share: the enemy's health, the
+// player it hunts, eyes (a line-of-sight ray that only level geometry
+// blocks), ears (the player's gunfire, see GunfireNoise.h), feet
+// (EnemySteering) and the animation triggers it sends to its Animator
+// (Idle, Walk, Run, Fire, Attack; each sent when the action changes).
+#include <cstdint>
+#include <optional>
+
+#include <glm/vec3.hpp>
+
+#include "platform/kits/enemyai/EnemySteering.h"
+#include "platform/reflect/ComponentType.h"
+
+namespace rl {
+
+class EnemyHealth;
+class ShooterPlayer;
+
+class EnemyBrain : public Component {
+public:
+    static constexpr float kEyeHeight = 1.6f;
+
+    // The living player of this world, or null.
+    ShooterPlayer* livingPlayer() const;
+    EnemyHealth* health() const;
+    bool alive() const;
+    glm::vec3 eyePosition() const;
+    // Nothing but level geometry between the two points.
+    static bool lineOfSight(const glm::vec3& from, const glm::vec3& to);
+    const char* lastAnimation() const { return animation_; }
+
+protected:
+    EnemyBrain() = default;
+    EnemyBrain(const EnemyBrain& other) : Component(other) {}
+
+    void onCreate() override;
+    // Sends the trigger to the Animator unless it is the one sent last
+    // (always = true sends it again: a shot, a blow).
+    void animate(const char* trigger, bool always = false);
+    // The newest player noise heard since the last call: where the player was.
+    std::optional<glm::vec3> heardPlayer();
+    float dt() const;
+
+    EnemySteering steering_;
+    glm::vec3 home_{0.0f};
+
+private:
+    mutable Ref<ShooterPlayer> player_;
+    const char* animation_ = "";
+    std::uint64_t heardSerial_ = 0;
+};
+
+} // namespace rl

@@ -1,0 +1,136 @@
+#include "platform/kits/enemyai/EnemySteering.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include <glm/geometric.hpp>
+#include <glm/gtc/quaternion.hpp>
+
+#include "platform/engine/GameObject.h"
+#include "platform/kits/shooter/KitLayers.h"
+#include "platform/physics/CharacterMotor.h"
+#include "platform/physics/PhysicsWorld.h"
+
+namespace rl {
+
+namespace {
+
+constexpr float kProbeHeight = 0.6f;     // above the feet: over anything the motor steps up
+constexpr float kProbeLength = 1.6f;
+constexpr float kBodyHalfWidth = 0.3f;   // side probes run this far either side
+constexpr float kGravity = 20.0f;
+constexpr float kGroundedFallSpeed = 1.0f;
+constexpr float kStuckAfter = 0.8f;      // seconds without progress
+constexpr float kSidestepSeconds = 1.0f;
+// What a walking enemy steers round: level geometry and other characters,
+// not the player (a zombie walks right up to him) nor anyone's hit boxes.
+constexpr LayerMask kProbeMask = kit::kSightMask | layerBit(kit::kEnemyBodyLayer);
+
+glm::vec3 flat(glm::vec3 v) {
+    v.y = 0.0f;
+    const float len = glm::length(v);
+    return len > 1e-5f ? v / len : glm::vec3(0.0f);
+}
+
+glm::vec3 rotateY(const glm::vec3& v, float degrees) {
+    return glm::angleAxis(glm::radians(degrees), glm::vec3(0, 1, 0)) * v;
+}
+
+} // namespace
+
+bool EnemySteering::clear(const GameObject& self, const glm::vec3& heading, float length) {
+    PhysicsWorld& physics = PhysicsWorld::current();
+    const glm::vec3 hips = self.position() + glm::vec3(0, kProbeHeight, 0);
+    const glm::vec3 across(heading.z, 0.0f, -heading.x);
+    for (float offset : {0.0f, -kBodyHalfWidth, kBodyHalfWidth}) {
+        if (physics.raycast(hips + across * offset, heading, length, kProbeMask)) return false;
+    }
+    return true;
+}
+
+glm::vec3 EnemySteering::headingToward(const GameObject& self, const glm::vec3& target, float dt) {
+    const glm::vec3 wanted = flat(target - self.position());
+    if (wanted == glm::vec3(0.0f)) return wanted;
+    if (sidestepSeconds_ > 0.0f) {
+        sidestepSeconds_ -= dt;
+        return sidestep_;
+    }
+    if (clear(self, wanted, kProbeLength)) {
+        side_ = 0;
+        return wanted;
+    }
+    // Fan out from the wanted heading, the side chosen last first.
+    const int first = side_ != 0 ? side_ : 1;
+    for (float angle : {30.0f, 60.0f, 90.0f, 120.0f, 150.0f}) {
+        for (int sign : {first, -first}) {
+            const glm::vec3 h = rotateY(wanted, angle * static_cast<float>(sign));
+            if (clear(self, h, kProbeLength)) {
+                side_ = sign;
+                return h;
+            }
+        }
+    }
+    return -wanted; // boxed in: back out
+}
+
+float EnemySteering::moveToward(GameObject& self, const glm::vec3& target, float speed, float turnDegreesPerSecond,
+                                float dt) {
+    const glm::vec3 offset = target - self.position();
+    const float remaining = std::sqrt(offset.x * offset.x + offset.z * offset.z);
+    const glm::vec3 heading = headingToward(self, target, dt);
+    if (heading == glm::vec3(0.0f) || dt <= 0.0f) {
+        stand(self, dt);
+        return remaining;
+    }
+    face(self, self.position() + heading, turnDegreesPerSecond, dt);
+    // No faster than the distance left, so it stops on the point.
+    const float step = std::min(speed, remaining / dt);
+    const glm::vec3 before = self.position();
+    move(self, heading * step, dt);
+
+    // No progress for a while: sidestep, alternating sides.
+    glm::vec3 moved = self.position() - before;
+    moved.y = 0.0f;
+    if (glm::length(moved) < step * dt * 0.2f) {
+        stuckSeconds_ += dt;
+    } else {
+        stuckSeconds_ = 0.0f;
+    }
+    if (stuckSeconds_ > kStuckAfter) {
+        stuckSeconds_ = 0.0f;
+        side_ = side_ >= 0 ? -1 : 1;
+        sidestep_ = rotateY(heading, 90.0f * static_cast<float>(side_));
+        sidestepSeconds_ = kSidestepSeconds;
+    }
+    return remaining;
+}
+
+void EnemySteering::stand(GameObject& self, float dt) {
+    stuckSeconds_ = 0.0f;
+    move(self, glm::vec3(0.0f), dt);
+}
+
+void EnemySteering::move(GameObject& self, const glm::vec3& horizontal, float dt) {
+    CharacterMotor* motor = self.getComponent<CharacterMotor>();
+    if (!motor || !motor->isActiveAndEnabled()) {
+        self.setPosition(self.position() + horizontal * dt);
+        return;
+    }
+    fallSpeed_ = motor->isGrounded() ? kGroundedFallSpeed : fallSpeed_ + kGravity * dt;
+    motor->Move((horizontal - glm::vec3(0, fallSpeed_, 0)) * dt);
+}
+
+float EnemySteering::face(GameObject& self, const glm::vec3& point, float turnDegreesPerSecond, float dt) {
+    const glm::vec3 want = flat(point - self.position());
+    if (want == glm::vec3(0.0f)) return 0.0f;
+    const glm::vec3 f = flat(self.forward());
+    const float current = glm::degrees(std::atan2(f.x, f.z));
+    const float target = glm::degrees(std::atan2(want.x, want.z));
+    float delta = std::remainder(target - current, 360.0f);
+    const float maxTurn = turnDegreesPerSecond * dt;
+    const float turn = std::clamp(delta, -maxTurn, maxTurn);
+    self.setRotation(glm::angleAxis(glm::radians(current + turn), glm::vec3(0, 1, 0)));
+    return std::abs(delta - turn);
+}
+
+} // namespace rl

@@ -1,0 +1,45 @@
+#pragma once
+// How an enemy walks: toward a point through its CharacterMotor, with
+// gravity, turning at a limited rate, steering round what is in the way.
+//
+// Steering, not path finding: the levels are open ground with scattered
+// cover, enemies spawn at random points and mostly hold them, and a zombie
+// makes straight for the player. Whisker probes at hip height (so steps and
+// kerbs the motor climbs are no obstacle) try headings fanning out from the
+// wanted one and take the nearest clear one, keeping to the side chosen last
+// so it does not dither at a wall; a character that has not got anywhere for
+// a while sidesteps for a moment. A level with rooms and corridors would want
+// a navigation mesh (Recast/Detour) instead; nothing here assumes otherwise
+// of the callers, who only ask to go toward a point.
+#include <glm/vec3.hpp>
+
+namespace rl {
+
+class GameObject;
+
+class EnemySteering {
+public:
+    // The horizontal heading the character should walk to reach `target`
+    // (unit length; zero when it is there).
+    glm::vec3 headingToward(const GameObject& self, const glm::vec3& target, float dt);
+    // Moves at `speed` toward target, turning to face the way it walks.
+    // Returns the horizontal distance that was left before the move.
+    float moveToward(GameObject& self, const glm::vec3& target, float speed, float turnDegreesPerSecond, float dt);
+    // Stays put (gravity only).
+    void stand(GameObject& self, float dt);
+    // Turns toward a point; returns the angle still between facing and it, degrees.
+    static float face(GameObject& self, const glm::vec3& point, float turnDegreesPerSecond, float dt);
+    // Whether a probe from the character's hips along `heading` runs `length` clear.
+    static bool clear(const GameObject& self, const glm::vec3& heading, float length);
+
+private:
+    void move(GameObject& self, const glm::vec3& horizontal, float dt);
+
+    float fallSpeed_ = 0.0f;
+    int side_ = 0;             // +1 / -1: the side last chosen round an obstacle
+    float stuckSeconds_ = 0.0f;
+    float sidestepSeconds_ = 0.0f;
+    glm::vec3 sidestep_{0.0f};
+};
+
+} // namespace rl

@@ -1,0 +1,32 @@
+#include "platform/kits/enemyai/HitBox.h"
+
+#include "platform/engine/GameObject.h"
+#include "platform/kits/enemyai/EnemyHealth.h"
+
+namespace rl {
+
+RL_DEFINE_COMPONENT(HitBox)
+
+EnemyHealth* HitBox::health() const {
+    for (const GameObject* o = &gameObject(); o; o = o->parent()) {
+        if (auto* h = o->getComponent<EnemyHealth>()) return h;
+    }
+    return nullptr;
+}
+
+bool HitBox::livingTarget() const {
+    const EnemyHealth* h = health();
+    return h && h->alive;
+}
+
+void HitBox::takeShot(const ShotHit& hit) {
+    if (EnemyHealth* h = health()) h->takeHit(*this, hit);
+}
+
+void HitBox::takeBlast(float damage, const glm::vec3&) {
+    if (EnemyHealth* h = health()) h->takeBlastDamage(damage);
+}
+
+KitEnemy* HitBox::owner() const { return health(); }
+
+} // namespace rl

@@ -1,0 +1,206 @@
+#include "platform/kits/shooter/ClearBot.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include <glm/geometric.hpp>
+
+#include "platform/engine/World.h"
+#include "platform/kits/shooter/ClearShot.h"
+#include "platform/kits/shooter/KitEnemy.h"
+#include "platform/kits/shooter/MouseLook.h"
+#include "platform/kits/shooter/ShooterPlayer.h"
+#include "platform/kits/shooter/Weapon.h"
+#include "platform/kits/shooter/WeaponSet.h"
+
+namespace rl {
+
+namespace {
+
+constexpr float kScopeFrom = 12.0f;       // metres: nearer than this, fire from the hip
+constexpr float kTargetRadius = 0.1f;     // metres of the aim point it must be on
+constexpr float kHipTargetSize = 0.35f;   // a spread cone this wide at the target still hits
+constexpr float kMeleeReach = 1.2f;
+constexpr float kStuckAfter = 0.5f;       // seconds of no headway
+constexpr float kSidestepSeconds = 1.2f;
+constexpr float kWalkWhenWithin = 60.0f;  // degrees: facing this close, it walks on
+
+float flatDistance(const glm::vec3& a, const glm::vec3& b) {
+    const glm::vec3 d = b - a;
+    return std::sqrt(d.x * d.x + d.z * d.z);
+}
+
+} // namespace
+
+ClearBot::Status ClearBot::think(float frameSeconds) {
+    ShooterPlayer* player = world_.findComponent<ShooterPlayer>();
+    if (!player) return Status::NoPlayer;
+    if (player->isDead()) return Status::PlayerDead;
+    if (livingEnemies(world_).empty()) return Status::Cleared;
+    WeaponSet* set = player->weaponSet();
+    if (!set || !set->mouseLook()) return Status::NoPlayer;
+
+    manageWeapon(*set);
+    const Weapon* w = set->current();
+    const Target target = pickTarget(set->aimOrigin(), w && w->hasScope());
+    if (target.enemy) {
+        engage(*set, target, frameSeconds);
+    } else {
+        approach(*set, *player, frameSeconds);
+    }
+    return Status::Playing;
+}
+
+void ClearBot::afterFrame() {
+    for (const std::string& key : tapped_) {
+        if (!held_.count(key)) world_.input().releaseKey(key);
+    }
+    tapped_.clear();
+}
+
+void ClearBot::releaseAll() {
+    afterFrame();
+    for (const std::string& key : held_) world_.input().releaseKey(key);
+    held_.clear();
+}
+
+void ClearBot::hold(const std::string& key, bool on) {
+    if (on && held_.insert(key).second) world_.input().pressKey(key);
+    if (!on && held_.erase(key) > 0) world_.input().releaseKey(key);
+}
+
+void ClearBot::tap(const std::string& key) {
+    if (held_.count(key)) return;
+    world_.input().pressKey(key);
+    tapped_.insert(key);
+}
+
+// --------------------------------------------------------------- choices
+
+ClearBot::Target ClearBot::pickTarget(const glm::vec3& eye, bool wantHead) const {
+    std::vector<KitEnemy*> enemies = livingEnemies(world_);
+    std::sort(enemies.begin(), enemies.end(), [&](const KitEnemy* a, const KitEnemy* b) {
+        return glm::distance(eye, a->chestPoint()) < glm::distance(eye, b->chestPoint());
+    });
+    for (KitEnemy* e : enemies) {
+        const glm::vec3 first = wantHead ? e->headPoint() : e->chestPoint();
+        const glm::vec3 second = wantHead ? e->chestPoint() : e->headPoint();
+        for (const glm::vec3& p : {first, second}) {
+            if (clearShot(eye, *e, p)) return {e, p, glm::distance(eye, p)};
+        }
+    }
+    return {};
+}
+
+void ClearBot::manageWeapon(WeaponSet& set) {
+    const Weapon* w = set.current();
+    if (!w || w->reloading()) return;
+    if (w->kind == WeaponKind::Gun && w->bulletsLeft == 0 && w->ammo > 0) {
+        tap("r");
+        return;
+    }
+    if (w->kind == WeaponKind::Gun && w->hasRounds()) return;
+    // Empty, a grenade or bare hands: the loaded gun with the most rounds, else hands.
+    int best = -1;
+    int bestRounds = 0;
+    int hands = -1;
+    for (int i : set.carriedOrder()) {
+        const Weapon* c = set.weapon(i);
+        if (c->kind == WeaponKind::Melee && hands < 0) hands = i;
+        if (c->kind == WeaponKind::Gun && c->ammo + c->bulletsLeft > bestRounds) {
+            best = i;
+            bestRounds = c->ammo + c->bulletsLeft;
+        }
+    }
+    if (best < 0) best = hands;
+    if (best < 0 || best == set.currentWeapon) return;
+    if (const std::string key = set.keyForWeapon(best); !key.empty()) tap(key);
+}
+
+// --------------------------------------------------------------- actions
+
+float ClearBot::turnToward(WeaponSet& set, const glm::vec3& point, float frameSeconds, bool level) {
+    MouseLook& look = *set.mouseLook();
+    const glm::vec3 d = point - set.aimOrigin();
+    const float flat = std::sqrt(d.x * d.x + d.z * d.z);
+    const float targetYaw = glm::degrees(std::atan2(d.x, d.z));
+    const float targetPitch = level ? 0.0f : glm::degrees(std::atan2(d.y, flat));
+    const float dYaw = std::remainder(targetYaw - look.yaw(), 360.0f);
+    const float dPitch = targetPitch - look.pitch();
+    const float maxTurn = kTurnRate * frameSeconds;
+    const float yaw = std::clamp(dYaw, -maxTurn, maxTurn);
+    const float pitch = std::clamp(dPitch, -maxTurn, maxTurn);
+    const float perPixel = look.degreesPerPixel();
+    if (perPixel <= 0.0f) return 180.0f;
+    world_.input().addMouseDelta({yaw / perPixel, -pitch / perPixel});
+    return std::hypot(dYaw - yaw, dPitch - pitch);
+}
+
+void ClearBot::engage(WeaponSet& set, const Target& target, float frameSeconds) {
+    const Weapon* w = set.current();
+    for (const char* key : {"a", "d", "left shift"}) hold(key, false);
+    stuckSeconds_ = 0.0f;
+    sidestepSeconds_ = 0.0f;
+    const bool wantScope = w && w->hasScope() && target.distance > kScopeFrom;
+    hold("mouse1", wantScope);
+    const float offTarget = turnToward(set, target.point, frameSeconds, false);
+
+    // Closes in while its weapon scatters wider than the target at this range.
+    float goodRange = kMeleeReach;
+    if (w && w->kind == WeaponKind::Gun) {
+        const float cone = std::max(wantScope ? w->scopedSpread : w->spread, 0.01f);
+        goodRange = std::min(kHipTargetSize / std::tan(glm::radians(cone)), w->range * 0.9f);
+    }
+    hold("w", target.distance > goodRange);
+
+    const float tolerance = glm::degrees(std::atan2(kTargetRadius, std::max(target.distance, 0.1f)));
+    const bool inReach = !w || w->kind != WeaponKind::Melee || target.distance <= kMeleeReach + 0.4f;
+    const bool canFire = w && w->hasRounds() && !w->reloading() && (!wantScope || w->scoped()) && inReach;
+    const bool onTarget = offTarget <= tolerance;
+    if (w && w->kind == WeaponKind::Gun && w->automatic) {
+        hold("mouse0", onTarget && canFire);
+        return;
+    }
+    hold("mouse0", false);
+    // One pull at a time: the trigger goes up for a frame between shots.
+    const bool pull = onTarget && canFire && w->ready() && !triggerWasDown_;
+    if (pull) tap("mouse0");
+    triggerWasDown_ = pull;
+}
+
+void ClearBot::approach(WeaponSet& set, const ShooterPlayer& player, float frameSeconds) {
+    hold("mouse1", false);
+    hold("mouse0", false);
+    triggerWasDown_ = false;
+    const GameObject* body = player.body();
+    const glm::vec3 here = body ? body->position() : set.aimOrigin();
+    std::vector<KitEnemy*> enemies = livingEnemies(world_);
+    const auto nearest = std::min_element(enemies.begin(), enemies.end(), [&](const KitEnemy* a, const KitEnemy* b) {
+        return flatDistance(here, a->enemyObject().position()) < flatDistance(here, b->enemyObject().position());
+    });
+    if (nearest == enemies.end()) return;
+    const float offCourse = turnToward(set, (*nearest)->chestPoint(), frameSeconds, true);
+    const bool walking = offCourse < kWalkWhenWithin;
+
+    if (walking && flatDistance(here, lastPosition_) < 0.02f) {
+        stuckSeconds_ += frameSeconds;
+    } else {
+        stuckSeconds_ = std::max(0.0f, stuckSeconds_ - frameSeconds);
+    }
+    lastPosition_ = here;
+    if (stuckSeconds_ > kStuckAfter) {
+        stuckSeconds_ = 0.0f;
+        sidestepSeconds_ = kSidestepSeconds;
+        // Keeps to one side round an obstacle; tries the other now and then.
+        if (++sidesteps_ % 4 == 0) side_ = -side_;
+        tap("space");
+    }
+    const bool sidestepping = sidestepSeconds_ > 0.0f;
+    if (sidestepping) sidestepSeconds_ -= frameSeconds;
+    hold(side_ > 0 ? "d" : "a", sidestepping);
+    hold(side_ > 0 ? "a" : "d", false);
+    hold("w", walking || sidestepping);
+    hold("left shift", walking);
+}
+
+} // namespace rl

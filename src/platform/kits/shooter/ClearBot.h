@@ -1,0 +1,76 @@
+#pragma once
+// A player that clears a level for scripts (`bot.clear`): each frame it
+// decides which keys to hold and how far to move the mouse, and nothing
+// else: the kit's own controls do the walking, aiming, firing, reloading and
+// weapon switching.
+//
+//   ClearBot bot(world);
+//   while (bot.think(frameSeconds) == ClearBot::Status::Playing) {
+//       host.advanceFrame();
+//       bot.afterFrame();
+//   }
+//   bot.releaseAll();
+//
+// It picks the nearest enemy it has a clear shot at (the head through a
+// scope, the chest otherwise), turns to it no faster than a quick hand would,
+// looks through the scope of a scoped weapon, fires when on target (a
+// semi-automatic weapon one pull at a time), closes in when its weapon
+// scatters too much at that range, reloads an empty magazine and changes to
+// a loaded gun when one runs dry. With nobody in sight it walks toward the
+// nearest enemy, sidestepping and jumping when it stops making headway.
+#include <set>
+#include <string>
+
+#include <glm/vec3.hpp>
+
+namespace rl {
+
+class KitEnemy;
+class ShooterPlayer;
+class Weapon;
+class WeaponSet;
+class World;
+
+class ClearBot {
+public:
+    enum class Status { Playing, Cleared, NoPlayer, PlayerDead };
+
+    // Degrees a second it turns the view at most.
+    static constexpr float kTurnRate = 540.0f;
+
+    explicit ClearBot(World& world) : world_(world) {}
+
+    // Sets this frame's controls; anything but Playing means stop.
+    Status think(float frameSeconds);
+    // Lets go of the keys pressed for one frame only.
+    void afterFrame();
+    void releaseAll();
+
+private:
+    struct Target {
+        KitEnemy* enemy = nullptr;
+        glm::vec3 point{0.0f};
+        float distance = 0.0f;
+    };
+
+    Target pickTarget(const glm::vec3& eye, bool wantHead) const;
+    void manageWeapon(WeaponSet& set);
+    void engage(WeaponSet& set, const Target& target, float frameSeconds);
+    void approach(WeaponSet& set, const ShooterPlayer& player, float frameSeconds);
+    // Turns toward a point; returns the angle left after this frame's turn, degrees.
+    float turnToward(WeaponSet& set, const glm::vec3& point, float frameSeconds, bool level);
+    void hold(const std::string& key, bool on);
+    void tap(const std::string& key);
+
+    World& world_;
+    std::set<std::string> held_;
+    std::set<std::string> tapped_;
+    bool triggerWasDown_ = false;
+    glm::vec3 lastPosition_{0.0f};
+    float stuckSeconds_ = 0.0f;
+    float sidestepSeconds_ = 0.0f;
+    int side_ = 1;
+    int sidesteps_ = 0;
+};
+
+} // namespace rl

@@ -1,0 +1,73 @@
+#include "platform/kits/shooter/ShooterNpc.h"
+
+#include <algorithm>
+
+#include <glm/geometric.hpp>
+#include <glm/gtc/quaternion.hpp>
+
+#include "platform/anim/Animator.h"
+#include "platform/engine/World.h"
+#include "platform/kits/shooter/LevelReports.h"
+
+namespace rl {
+
+RL_DEFINE_COMPONENT(ShooterNpc)
+
+void ShooterNpc::reflect(TypeBuilder<ShooterNpc>& t) {
+    t.field("hitPoints", &ShooterNpc::hitPoints)
+        .field("alive", &ShooterNpc::alive)
+        .field("partMultipliers", &ShooterNpc::partMultipliers)
+        .field("head", &ShooterNpc::head)
+        .field("fallSeconds", &ShooterNpc::fallSeconds);
+}
+
+float ShooterNpc::multiplierFor(const std::string& partName) const {
+    for (const BodyPartDamage& p : partMultipliers) {
+        if (p.part == partName) return p.multiplier;
+    }
+    return 1.0f;
+}
+
+glm::vec3 ShooterNpc::headPoint() const {
+    if (const GameObject* h = head.get()) return h->position();
+    return gameObject().position() + glm::vec3(0, 1.6f, 0);
+}
+
+glm::vec3 ShooterNpc::chestPoint() const { return gameObject().position() + glm::vec3(0, 1.2f, 0); }
+
+void ShooterNpc::takeShot(const ShotHit& hit) {
+    if (!alive) return;
+    const std::string part = hit.part ? hit.part->name() : gameObject().name();
+    hitPoints -= hit.damage * multiplierFor(part);
+    if (hitPoints <= 0.0f) die(part, glm::distance(hit.origin, gameObject().position()), hit.killer);
+}
+
+void ShooterNpc::takeBlast(float damage, const glm::vec3&) {
+    if (!alive) return;
+    hitPoints -= damage;
+    if (hitPoints <= 0.0f) die("Explosion", 0.0f, std::nullopt);
+}
+
+void ShooterNpc::die(const std::string& hitBody, float distance, const std::optional<std::string>& killBy) {
+    alive = false;
+    levelReports::enemyDied(hitBody, distance, killBy);
+    if (auto* animator = gameObject().getComponent<Animator>(); animator && animator->isActiveAndEnabled()) {
+        animator->SetTrigger("Die");
+    } else if (gameObject().activeInHierarchy()) {
+        startRoutine(fall());
+    }
+}
+
+Routine ShooterNpc::fall() {
+    GameObject& o = gameObject();
+    const glm::quat upright = o.transform().localRotation;
+    float t = 0.0f;
+    while (t < fallSeconds) {
+        co_await nextFrame();
+        t += o.world()->time().deltaTime;
+        const float k = std::clamp(t / std::max(fallSeconds, 1e-3f), 0.0f, 1.0f);
+        o.transform().localRotation = upright * glm::angleAxis(glm::radians(-90.0f * k * k), glm::vec3(1, 0, 0));
+    }
+}
+
+} // namespace rl

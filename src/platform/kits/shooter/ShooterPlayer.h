@@ -1,0 +1,81 @@
+#pragma once
+// The player ("Player/FPS Player"): hit points, walking, the aim test with
+// auto-fire, the overlays (pain fade, crosshair, hit marker) and death.
+//
+// Walking moves the player's root (this object's parent) through the
+// CharacterMotor on it: w a s d (or SetMoveInput from a touch stick), left
+// shift runs, space jumps. Every frame, after the view has turned, the aim
+// ray is cast from the view camera (see AimTest.h); with autoFire set and
+// anything but bare hands in hand, the weapon in hand fires in each frame
+// its target rule holds.
+//
+// Hurt, the pain fade flashes (the kit activates it and deactivates it once
+// it has faded); a round that strikes a living enemy flashes the hit marker
+// (its image's alpha; the level owns its activation, as it does the
+// crosshair's). At 0 hit points the player dies: the weapons go down, the
+// view sinks to the ground, and then GameController.LevelFaild() is called.
+#include <glm/vec2.hpp>
+
+#include "platform/reflect/ComponentType.h"
+
+namespace rl {
+
+class CharacterMotor;
+class WeaponSet;
+
+class ShooterPlayer : public Component {
+    RL_COMPONENT(ShooterPlayer)
+public:
+    float hitPoints = 200.0f;
+    float maximumHitPoints = 200.0f;
+    bool autoFire = false;
+    Ref<GameObject> painFade;
+    Ref<GameObject> crosshair;
+    Ref<GameObject> hitMarker;
+    Ref<GameObject> weapons; // "FPS Weapons"; null: the sibling of that name
+
+    float walkSpeed = 4.0f;
+    float runSpeed = 6.5f;
+    float jumpSpeed = 5.0f;
+    float gravity = 20.0f;
+    float foodHealSeconds = 4.0f;    // food and drink heal over this long
+    float painFadeSeconds = 0.8f;
+    float hitMarkerSeconds = 0.25f;
+    float deathEffectSeconds = 1.5f; // from the fatal hit to the report
+
+    // Hurts the player; ignored once dead.
+    void ApplyDamage(float amount);
+    // Adds hit points up to maximumHitPoints: at once, or (food and drink)
+    // spread over foodHealSeconds. Ignored once dead.
+    void HealPlayer(float amount, bool isFoodOrDrink);
+    void ShowHitMarker();
+    // The touch stick: x right, y forward, each -1..1; joins the keys.
+    void SetMoveInput(float x, float y) { stick_ = {x, y}; }
+
+    bool isDead() const { return dead_; }
+    WeaponSet* weaponSet() const;
+    // Where enemies look and shoot at: the view camera, else the root raised to eye height.
+    glm::vec3 eyePosition() const;
+    GameObject* body() const { return gameObject().parent(); }
+
+    static void reflect(TypeBuilder<ShooterPlayer>& t);
+
+protected:
+    void onUpdate() override;
+    void onLateUpdate() override;
+
+private:
+    void walk(float dt);
+    void aimTest();
+    void fadeOverlays(float dt);
+    Routine dieRoutine();
+    Routine healRoutine(float amount);
+
+    glm::vec2 stick_{0.0f};
+    float fallSpeed_ = 0.0f;
+    float painAlpha_ = 0.0f;
+    float hitMarkerAlpha_ = 0.0f;
+    bool dead_ = false;
+};
+
+} // namespace rl

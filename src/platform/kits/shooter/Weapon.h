@@ -1,0 +1,104 @@
+#pragma once
+// One weapon of the player's set: what it is, what it carries and how it
+// shoots. The level writes haveWeapon and ammo; the magazine (bulletsLeft) is
+// refilled from ammo by a reload.
+//
+//   { "type": "Weapon", "kind": "Gun", "bulletsPerMagazine": 5, "bulletsLeft": 5,
+//     "fireInterval": 1.1, "damage": 100, "range": 800, "spread": 3,
+//     "scopedSpread": 0.03, "recoil": 3.5, "reloadTime": 2.7, "scopeFieldOfView": 15 }
+//
+// A gun fires `pellets` rounds a shot along the view within its spread cone
+// (hip spread, or scopedSpread through the scope, plus bloom that builds with
+// each shot and fades); a round hurts whatever receiver its ray meets first,
+// by `damage` (falling to half between falloffStart and range). Bare hands
+// (Melee) strike at arm's length; a Thrown weapon throws a copy of
+// `projectile` (a grenade) on an arc, `ammo` being the grenades carried.
+// An empty magazine reloads by itself while ammo lasts.
+#include "platform/reflect/ComponentType.h"
+
+namespace rl {
+
+class WeaponSet;
+
+enum class WeaponKind { Melee, Gun, Thrown };
+RL_ENUM(WeaponKind, {{"Melee", WeaponKind::Melee}, {"Gun", WeaponKind::Gun}, {"Thrown", WeaponKind::Thrown}})
+
+class Weapon : public Component {
+    RL_COMPONENT(Weapon)
+public:
+    // --- What the level sees
+    bool haveWeapon = false;
+    int ammo = 0;        // reserve rounds (grenades: those carried)
+    int bulletsLeft = 0; // rounds in the magazine
+
+    // --- Handling
+    WeaponKind kind = WeaponKind::Gun;
+    int bulletsPerMagazine = 30;
+    bool automatic = false;     // fires while the trigger is held
+    float fireInterval = 0.1f;  // seconds between shots
+    float reloadTime = 2.0f;
+    // --- Rounds
+    float damage = 30.0f;       // per round, before the body part's multiplier
+    float range = 300.0f;
+    float falloffStart = 0.0f;  // 0: full damage to the end of the range
+    int pellets = 1;
+    // --- Accuracy (degrees, half-angle of the cone)
+    float spread = 1.0f;
+    float scopedSpread = 0.05f;
+    float spreadPerShot = 0.3f;
+    float maximumBloom = 3.0f;
+    float bloomRecovery = 6.0f; // degrees a second
+    float recoil = 1.0f;        // degrees the view kicks up a shot
+    float scopeFieldOfView = 0.0f; // 0: no scope
+    // --- Around it
+    float noiseRange = 90.0f;   // enemies this close to the muzzle hear the shot
+    float throwSpeed = 15.0f;
+    float throwLift = 4.0f;
+    Ref<GameObject> projectile;  // Thrown: the object copied for each throw
+    Ref<GameObject> muzzleFlash; // a ParticleEmitter burst at each shot
+    int flashParticles = 8;
+    Ref<GameObject> model;       // hidden while looking through the scope
+
+    // One pull of the trigger; true when a shot (a strike, a throw) went out.
+    bool Fire();
+    void Reload();
+
+    bool reloading() const { return reloading_; }
+    bool scoped() const { return scoped_; }
+    bool hasScope() const { return scopeFieldOfView > 0.0f; }
+    void setScoped(bool on);
+    // Can fire now: carried, in hand, raised, not reloading, the last shot's interval over.
+    bool ready() const;
+    // Has something to fire (bare hands always do).
+    bool hasRounds() const;
+    float currentSpread() const;
+    // The damage a round does at `distance` before the body part's multiplier.
+    float damageAt(float distance) const;
+
+    // Called by the weapon set.
+    void takeOut(float raiseSeconds);
+    WeaponSet* set() const;
+
+    static void reflect(TypeBuilder<Weapon>& t);
+
+protected:
+    void onUpdate() override;
+    void onDisable() override;
+
+private:
+    Routine reloadRoutine();
+    void shoot();
+    void strike();
+    void throwProjectile();
+    void showFlash() const;
+    void playShotSound() const;
+    double now() const;
+
+    double readyAt_ = 0.0;
+    float bloom_ = 0.0f;
+    float normalFieldOfView_ = 0.0f;
+    bool reloading_ = false;
+    bool scoped_ = false;
+};
+
+} // namespace rl

@@ -1,0 +1,228 @@
+#include "platform/kits/shooter/WeaponSet.h"
+
+#include <algorithm>
+
+#include "platform/audio/AudioSource.h"
+#include "platform/engine/World.h"
+#include "platform/kits/shooter/MouseLook.h"
+#include "platform/kits/shooter/ShooterPlayer.h"
+#include "platform/kits/shooter/Weapon.h"
+#include "platform/render/scene/Camera.h"
+
+namespace rl {
+
+RL_DEFINE_COMPONENT(WeaponSet)
+
+void WeaponSet::reflect(TypeBuilder<WeaponSet>& t) {
+    t.field("weaponOrder", &WeaponSet::weaponOrder)
+        .field("firstWeapon", &WeaponSet::firstWeapon)
+        .field("currentWeapon", &WeaponSet::currentWeapon)
+        .field("viewCamera", &WeaponSet::viewCamera)
+        .field("player", &WeaponSet::player)
+        .field("scopeOverlay", &WeaponSet::scopeOverlay)
+        .field("bloodEffect", &WeaponSet::bloodEffect)
+        .field("dustEffect", &WeaponSet::dustEffect)
+        .field("sparkEffect", &WeaponSet::sparkEffect)
+        .field("switchTime", &WeaponSet::switchTime)
+        .op("SelectWeapon", &WeaponSet::SelectWeapon)
+        .op("NextWeapon", &WeaponSet::NextWeapon)
+        .op("PreviousWeapon", &WeaponSet::PreviousWeapon)
+        .op("SwitchGun", &WeaponSet::SwitchGun)
+        .op("ReloadWeapon", &WeaponSet::ReloadWeapon)
+        .op("PullTrigger", &WeaponSet::PullTrigger)
+        .op("ReleaseTrigger", &WeaponSet::ReleaseTrigger)
+        .op("ThrowGrenade", &WeaponSet::ThrowGrenade)
+        .op("ToggleScope", &WeaponSet::ToggleScope);
+}
+
+// --------------------------------------------------------------- slots
+
+Weapon* WeaponSet::weapon(int position) const {
+    if (position < 0 || position >= slotCount()) return nullptr;
+    GameObject* o = weaponOrder[static_cast<std::size_t>(position)].get();
+    return o ? o->getComponent<Weapon>() : nullptr;
+}
+
+std::vector<int> WeaponSet::carriedOrder() const {
+    std::vector<int> out;
+    for (WeaponKind kind : {WeaponKind::Gun, WeaponKind::Thrown, WeaponKind::Melee}) {
+        for (int i = 0; i < slotCount(); ++i) {
+            if (const Weapon* w = weapon(i); w && w->haveWeapon && w->kind == kind) out.push_back(i);
+        }
+    }
+    return out;
+}
+
+std::string WeaponSet::keyForWeapon(int position) const {
+    const std::vector<int> order = carriedOrder();
+    const auto it = std::find(order.begin(), order.end(), position);
+    const auto index = it - order.begin();
+    if (it == order.end() || index >= 9) return {};
+    return std::to_string(index + 1);
+}
+
+int WeaponSet::grenadeSlot() const {
+    for (int i = 0; i < slotCount(); ++i) {
+        if (const Weapon* w = weapon(i); w && w->kind == WeaponKind::Thrown) return i;
+    }
+    return -1;
+}
+
+// --------------------------------------------------------------- switching
+
+void WeaponSet::takeInHand(int position) {
+    for (int i = 0; i < slotCount(); ++i) {
+        if (GameObject* o = weaponOrder[static_cast<std::size_t>(i)].get(); o && i != position) o->setActive(false);
+    }
+    scopeToggle_ = false;
+    currentWeapon = position;
+    if (holstered_) return;
+    if (GameObject* o = position >= 0 && position < slotCount() ? weaponOrder[static_cast<std::size_t>(position)].get() : nullptr) {
+        o->setActive(true);
+        followView();
+        if (Weapon* w = o->getComponent<Weapon>()) w->takeOut(switchTime);
+    }
+}
+
+bool WeaponSet::SelectWeapon(int position) {
+    const Weapon* w = weapon(position);
+    if (!w || !w->haveWeapon || holstered_) return false;
+    if (position == currentWeapon && weaponOrder[static_cast<std::size_t>(position)]->activeSelf()) return false;
+    takeInHand(position);
+    return true;
+}
+
+void WeaponSet::step(int direction, bool gunsOnly) {
+    const int n = slotCount();
+    for (int k = 1; k < n; ++k) {
+        const int i = ((currentWeapon + direction * k) % n + n) % n;
+        const Weapon* w = weapon(i);
+        if (w && w->haveWeapon && (!gunsOnly || w->kind == WeaponKind::Gun)) {
+            SelectWeapon(i);
+            return;
+        }
+    }
+}
+
+void WeaponSet::NextWeapon() { step(+1, false); }
+void WeaponSet::PreviousWeapon() { step(-1, false); }
+void WeaponSet::SwitchGun() { step(+1, true); }
+
+void WeaponSet::ReloadWeapon() {
+    if (Weapon* w = current()) w->Reload();
+}
+
+bool WeaponSet::ThrowGrenade() {
+    if (holstered_) return false;
+    Weapon* g = weapon(grenadeSlot());
+    Weapon* inHand = current();
+    if (!g || !g->haveWeapon || g->ammo <= 0 || (inHand && inHand->reloading())) return false;
+    if (g == inHand) return g->Fire();
+    // Thrown with the other hand: the grenade object stays put away, so it
+    // is raised just for the throw.
+    GameObject& o = g->gameObject();
+    o.setActive(true);
+    const bool thrown = g->Fire();
+    o.setActive(false);
+    if (thrown && inHand) inHand->takeOut(switchTime);
+    return thrown;
+}
+
+void WeaponSet::holster() {
+    holstered_ = true;
+    for (const auto& ref : weaponOrder) {
+        if (GameObject* o = ref.get()) o->setActive(false);
+    }
+}
+
+// --------------------------------------------------------------- the view
+
+GameObject* WeaponSet::sibling(const Ref<GameObject>& set, const char* name) const {
+    if (GameObject* o = set.get()) return o;
+    GameObject* parent = gameObject().parent();
+    return parent ? parent->findChild(name) : nullptr;
+}
+
+Camera* WeaponSet::camera() const {
+    GameObject* view = sibling(viewCamera, "FPS Camera");
+    return view ? view->getComponentInChildren<Camera>(true) : nullptr;
+}
+
+MouseLook* WeaponSet::mouseLook() const {
+    GameObject* view = sibling(viewCamera, "FPS Camera");
+    return view ? view->getComponent<MouseLook>() : nullptr;
+}
+
+ShooterPlayer* WeaponSet::shooter() const {
+    GameObject* p = sibling(player, "FPS Player");
+    return p ? p->getComponent<ShooterPlayer>() : nullptr;
+}
+
+glm::vec3 WeaponSet::aimOrigin() const {
+    if (const Camera* cam = camera()) return cam->gameObject().position();
+    const GameObject* view = sibling(viewCamera, "FPS Camera");
+    return view ? view->position() : gameObject().position();
+}
+
+glm::vec3 WeaponSet::aimDirection() const {
+    if (const Camera* cam = camera()) return cam->gameObject().forward();
+    const GameObject* view = sibling(viewCamera, "FPS Camera");
+    return view ? view->forward() : gameObject().forward();
+}
+
+void WeaponSet::followView() {
+    const Camera* cam = camera();
+    const GameObject* view = cam ? &cam->gameObject() : sibling(viewCamera, "FPS Camera");
+    if (!view) return;
+    gameObject().setPosition(view->position());
+    gameObject().setRotation(view->rotation());
+}
+
+void WeaponSet::playReloadSound() const {
+    if (auto* source = gameObject().getComponent<AudioSource>(); source && source->isActiveAndEnabled()) source->Play();
+}
+
+// --------------------------------------------------------------- frames
+
+void WeaponSet::onStart() {
+    int first = firstWeapon;
+    if (const Weapon* w = weapon(first); !w || !w->haveWeapon) {
+        const std::vector<int> carried = carriedOrder();
+        first = carried.empty() ? firstWeapon : carried.front();
+    }
+    currentWeapon = first;
+    takeInHand(first);
+}
+
+void WeaponSet::onLateUpdate() {
+    followView();
+    handleInput();
+    touchTriggerDown_ = false;
+}
+
+void WeaponSet::handleInput() {
+    World& w = *gameObject().world();
+    const ShooterPlayer* p = shooter();
+    if (holstered_ || w.timeScale() <= 0.0f || (p && p->isDead())) return;
+    const Input& in = w.input();
+
+    const std::vector<int> carried = carriedOrder();
+    for (std::size_t i = 0; i < carried.size() && i < 9; ++i) {
+        if (in.keyDown(std::to_string(i + 1))) SelectWeapon(carried[i]);
+    }
+    if (in.wheel() > 0.0f || in.keyDown("e")) NextWeapon();
+    if (in.wheel() < 0.0f || in.keyDown("q")) PreviousWeapon();
+    if (in.keyDown("g")) ThrowGrenade();
+
+    Weapon* inHand = current();
+    if (!inHand || !inHand->gameObject().activeInHierarchy()) return;
+    if (in.keyDown("r")) inHand->Reload();
+    inHand->setScoped(in.keyHeld("mouse1") || scopeToggle_);
+
+    const bool held = in.keyHeld("mouse0") || touchTrigger_;
+    const bool pulled = in.keyDown("mouse0") || touchTriggerDown_;
+    const bool continuous = inHand->kind == WeaponKind::Gun && inHand->automatic;
+    if (continuous ? held : pulled) inHand->Fire();
+}
+
+} // namespace rl

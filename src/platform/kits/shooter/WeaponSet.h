@@ -1,0 +1,99 @@
+#pragma once
+// The weapons the player can hold ("Player/FPS Weapons"): one object per slot
+// of weaponOrder, each with a Weapon component; the one in hand is active,
+// the others are put away. The set follows the view camera so the weapon in
+// hand points where the player looks.
+//
+// Controls (keys as the engine names them): mouse0 fires (held for automatic
+// weapons), mouse1 held looks through a scope, r reloads, 1-9 pick a carried
+// weapon (guns in list order, then grenades, then bare hands), the wheel or
+// e / q steps to the next / previous carried weapon, g throws a grenade
+// without switching. Touch buttons reach the same through the operations.
+//
+// On its first frame the set takes firstWeapon in hand (the level writes it
+// when it is created), or the first carried weapon when that one is not carried.
+#include <string>
+#include <vector>
+
+#include <glm/vec3.hpp>
+
+#include "platform/reflect/ComponentType.h"
+
+namespace rl {
+
+class Camera;
+class MouseLook;
+class ShooterPlayer;
+class Weapon;
+
+class WeaponSet : public Component {
+    RL_COMPONENT(WeaponSet)
+public:
+    std::vector<Ref<GameObject>> weaponOrder;
+    int firstWeapon = 0;
+    int currentWeapon = 0;
+    Ref<GameObject> viewCamera;   // "FPS Camera"; null: the sibling of that name
+    Ref<GameObject> player;       // "FPS Player"; null: the sibling of that name
+    Ref<GameObject> scopeOverlay; // shown while looking through a scope
+    Ref<GameObject> bloodEffect;  // particle emitters moved to where rounds strike
+    Ref<GameObject> dustEffect;
+    Ref<GameObject> sparkEffect;  // surfaces tagged Metal
+    float switchTime = 0.35f;     // seconds from taking a weapon out to its first shot
+
+    // --- Slots
+    Weapon* weapon(int position) const;
+    Weapon* current() const { return weapon(currentWeapon); }
+    int slotCount() const { return static_cast<int>(weaponOrder.size()); }
+    // Carried weapons in number-key order.
+    std::vector<int> carriedOrder() const;
+    // The number key that picks the weapon at `position` ("" when none does).
+    std::string keyForWeapon(int position) const;
+    int grenadeSlot() const; // the first Thrown weapon, -1 without one
+
+    // --- Operations (content, touch buttons, the console)
+    // Takes a carried weapon in hand; false when it is not carried or already in hand.
+    bool SelectWeapon(int position);
+    void NextWeapon();
+    void PreviousWeapon();
+    // Steps to the next carried gun (the primary / secondary switch button).
+    void SwitchGun();
+    void ReloadWeapon();
+    // The trigger as a touch button holds it.
+    void PullTrigger() { touchTrigger_ = true; touchTriggerDown_ = true; }
+    void ReleaseTrigger() { touchTrigger_ = false; }
+    // Throws a grenade from the grenade slot without switching to it.
+    bool ThrowGrenade();
+    // The scope as a touch button works it: on until pressed again (or a switch).
+    void ToggleScope() { scopeToggle_ = !scopeToggle_; }
+
+    // --- The view
+    Camera* camera() const;
+    MouseLook* mouseLook() const;
+    ShooterPlayer* shooter() const;
+    glm::vec3 aimOrigin() const;
+    glm::vec3 aimDirection() const;
+    // Places the set (and the weapon in hand) on the view.
+    void followView();
+    void playReloadSound() const;
+    // Puts the weapon in hand away (death).
+    void holster();
+
+    static void reflect(TypeBuilder<WeaponSet>& t);
+
+protected:
+    void onStart() override;
+    void onLateUpdate() override;
+
+private:
+    GameObject* sibling(const Ref<GameObject>& set, const char* name) const;
+    void takeInHand(int position);
+    void step(int direction, bool gunsOnly);
+    void handleInput();
+
+    bool holstered_ = false;
+    bool touchTrigger_ = false;
+    bool touchTriggerDown_ = false;
+    bool scopeToggle_ = false;
+};
+
+} // namespace rl

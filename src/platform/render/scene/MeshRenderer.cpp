@@ -1,0 +1,35 @@
+#include "platform/render/scene/MeshRenderer.h"
+
+namespace rl {
+
+RL_DEFINE_COMPONENT(MeshRenderer)
+
+void MeshRenderer::reflect(TypeBuilder<MeshRenderer>& t) {
+    t.field("shape", &MeshRenderer::shape)
+        .field("size", &MeshRenderer::size)
+        .field("segments", &MeshRenderer::segments)
+        .field("seed", &MeshRenderer::seed)
+        .field("baseColor", &MeshRenderer::baseColor)
+        .field("texture", &MeshRenderer::texture)
+        .field("uvScale", &MeshRenderer::uvScale)
+        .field("lit", &MeshRenderer::lit)
+        .field("transparent", &MeshRenderer::transparent)
+        .field("isStatic", &MeshRenderer::isStatic);
+}
+
+MeshRenderer::~MeshRenderer() { EnabledRegistry<MeshRenderer>::remove(*this); }
+
+void MeshRenderer::onEnable() { EnabledRegistry<MeshRenderer>::add(*this); }
+void MeshRenderer::onDisable() { EnabledRegistry<MeshRenderer>::remove(*this); }
+
+Material MeshRenderer::material(TextureId textureId) const {
+    Material m;
+    m.baseColor = {baseColor.r, baseColor.g, baseColor.b, baseColor.a};
+    m.texture = textureId;
+    m.lit = lit;
+    m.transparent = transparent;
+    m.uvScale = uvScale;
+    return m;
+}
+
+} // namespace rl

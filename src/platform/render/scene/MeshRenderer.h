@@ -1,0 +1,82 @@
+#pragma once
+// Shows a procedural shape (see MeshShape.h) with one material.
+//
+//   { "type": "MeshRenderer", "shape": "Box", "size": [1, 1, 1],
+//     "baseColor": "#C8A070", "texture": "wood", "uvScale": [1, 1],
+//     "isStatic": true }
+//
+// texture names a generated surface: ground, grass, concrete, camouflage,
+// metal, wood, sand ("" for plain colour). Meshes are built once per distinct
+// shape, size and segment count and shared; textures once per name.
+// isStatic renderers never move in normal play: the scene renderer bakes
+// them, per material and area, into merged meshes the first frame it sees
+// them, so they cost draw calls per material rather than per object. Moving,
+// changing, disabling or destroying one rebuilds its batch on the next frame.
+// Transparent renderers are never baked (they are sorted back to front).
+// A mirroring (negative) scale turns a moving renderer inside out; baked ones
+// are fixed up while merging.
+#include <cstdint>
+#include <string>
+
+#include <glm/vec2.hpp>
+#include <glm/vec3.hpp>
+
+#include "platform/engine/Color.h"
+#include "platform/reflect/ComponentType.h"
+#include "platform/render/Material.h"
+#include "platform/render/scene/EnabledRegistry.h"
+#include "platform/render/scene/MeshShape.h"
+
+namespace rl {
+
+struct CachedMesh;
+
+// What a scene renderer resolved for a renderer last time, so an unchanged
+// renderer costs no lookups.
+struct ResolvedResources {
+    std::uint64_t cache = 0; // serial of the mesh cache that resolved them (0: none)
+    MeshKey key;
+    const CachedMesh* mesh = nullptr;
+    std::string textureName;
+    TextureId texture;
+};
+
+class MeshRenderer final : public Component {
+    RL_COMPONENT(MeshRenderer)
+public:
+    MeshShape shape = MeshShape::Box;
+    glm::vec3 size{1.0f};
+    int segments = 16;
+    int seed = 1; // terrain hills
+    Color baseColor = Color::white();
+    std::string texture;
+    glm::vec2 uvScale{1.0f};
+    bool lit = true;
+    bool transparent = false;
+    bool isStatic = false;
+
+    MeshRenderer() = default;
+    MeshRenderer(const MeshRenderer& other) = default;
+    ~MeshRenderer() override;
+
+    MeshKey meshKey() const { return normalizedKey(shape, size, segments, seed); }
+    // The material with the given texture (the renderer's handle for `texture`).
+    Material material(TextureId textureId) const;
+    // Baked into static batches: opaque static ones.
+    bool batchable() const { return isStatic && !transparent; }
+
+    static void reflect(TypeBuilder<MeshRenderer>& t);
+
+    // The scene renderer's bookkeeping; not content.
+    FreshOnCopy<ResolvedResources> resolved;
+
+protected:
+    void onEnable() override;
+    void onDisable() override;
+
+private:
+    friend class EnabledRegistry<MeshRenderer>;
+    FreshOnCopy<RegistrySlot> registrySlot_;
+};
+
+} // namespace rl

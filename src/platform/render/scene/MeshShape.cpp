@@ -1,0 +1,93 @@
+#include "platform/render/scene/MeshShape.h"
+
+#include <algorithm>
+#include <cmath>
+#include <tuple>
+
+#include <glm/common.hpp>
+
+#include "platform/render/TileNoise.h"
+#include "platform/render/scene/ViewConvention.h"
+
+namespace rl {
+
+bool MeshKey::operator<(const MeshKey& o) const {
+    return std::tie(shape, size.x, size.y, size.z, segments, seed) <
+           std::tie(o.shape, o.size.x, o.size.y, o.size.z, o.segments, o.seed);
+}
+
+MeshKey normalizedKey(MeshShape shape, const glm::vec3& size, int segments, int seed) {
+    MeshKey key{shape, glm::max(size, glm::vec3(0.001f)), segments, 0};
+    switch (shape) {
+    case MeshShape::Box:
+        key.segments = 1;
+        break;
+    case MeshShape::Plane:
+        key.size.y = 0.0f;
+        key.segments = std::clamp(segments, 1, 256);
+        break;
+    case MeshShape::Cylinder:
+    case MeshShape::Capsule:
+        key.size.z = key.size.x;
+        key.segments = std::clamp(segments, 3, 128);
+        break;
+    case MeshShape::Sphere:
+        key.size = glm::vec3(key.size.x);
+        key.segments = std::clamp(segments, 4, 128);
+        break;
+    case MeshShape::Terrain:
+        key.segments = std::clamp(segments, 2, 512);
+        key.seed = seed;
+        break;
+    }
+    return key;
+}
+
+HeightField terrainHeights(const glm::vec3& size, int segments, int seed) {
+    HeightField field;
+    field.columns = std::max(segments, 2) + 1;
+    field.cellSize = size.x / static_cast<float>(field.columns - 1);
+    field.rows = std::max(2, static_cast<int>(std::lround(size.z / field.cellSize))) + 1;
+    field.heights.resize(static_cast<std::size_t>(field.columns) * field.rows);
+    for (int row = 0; row < field.rows; ++row) {
+        for (int column = 0; column < field.columns; ++column) {
+            const glm::vec2 uv{static_cast<float>(column) / (field.columns - 1),
+                               static_cast<float>(row) / (field.rows - 1)};
+            // Square distance from the middle: flat inside 0.2, full hills from 0.5 (the edge).
+            const float fromMiddle = std::max(std::abs(uv.x - 0.5f), std::abs(uv.y - 0.5f));
+            const float rise = glm::smoothstep(0.2f, 0.5f, fromMiddle);
+            const float hills = tileFbm(uv, {4, 4}, 4, static_cast<std::uint32_t>(seed));
+            field.heights[static_cast<std::size_t>(row) * field.columns + column] = size.y * rise * hills;
+        }
+    }
+    return field;
+}
+
+MeshData buildShapeMesh(const MeshKey& key) {
+    const glm::vec3& s = key.size;
+    MeshData mesh;
+    switch (key.shape) {
+    case MeshShape::Box:
+        mesh = MeshBuilder::box(s);
+        break;
+    case MeshShape::Plane:
+        mesh = MeshBuilder::plane(s.x, s.z, key.segments);
+        break;
+    case MeshShape::Cylinder:
+        mesh = MeshBuilder::cylinder(s.x * 0.5f, s.y, key.segments);
+        break;
+    case MeshShape::Sphere:
+        mesh = MeshBuilder::sphere(s.x * 0.5f, std::max(key.segments / 2, 3), key.segments);
+        break;
+    case MeshShape::Capsule:
+        mesh = MeshBuilder::capsule(s.x * 0.5f, std::max(s.y, s.x), std::max(key.segments / 4, 2), key.segments);
+        break;
+    case MeshShape::Terrain:
+        mesh = MeshBuilder::terrain(terrainHeights(s, key.segments, key.seed));
+        break;
+    }
+    reverseWinding(mesh);
+    return mesh;
+}
+
+} // namespace rl

@@ -1,0 +1,9 @@
+#include "quests/QuestTypes.h"
+
+#include "quests/GameQuests.h"
+
+namespace ridgeline {
+
+void registerQuestTypes() { GameQuests::staticType(); }
+
+} // namespace ridgeline

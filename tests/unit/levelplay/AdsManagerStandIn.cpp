@@ -1,0 +1,7 @@
+#include "AdsManagerStandIn.h"
+
+namespace ridgeline::test {
+
+RL_DEFINE_COMPONENT(AdsManager)
+
+} // namespace ridgeline::test
