@@ -18,6 +18,7 @@
 #include "platform/engine/Log.h"
 #include "platform/engine/World.h"
 #include "platform/render/GlRenderer.h"
+#include "platform/render/NullRenderer.h"
 #include "platform/render/Window.h"
 #include "platform/render/scene/Camera.h"
 #include "platform/render/scene/Light.h"
@@ -244,6 +245,23 @@ void BM_SceneLevelFrame720p(benchmark::State& state) {
     if (previousContext) SDL_GL_MakeCurrent(previousWindow, previousContext);
 }
 BENCHMARK(BM_SceneLevelFrame720p)->Unit(benchmark::kMillisecond)->UseManualTime()->MinTime(2.0);
+
+// The same level's frame on the null renderer: what the engine side costs
+// (animation, UI layout, static checks, submission) without any GL.
+void BM_SceneLevelFrameHeadless(benchmark::State& state) {
+    DebugLog::instance().setEcho(false);
+    NullRenderer renderer;
+    World world;
+    LevelFrame::build(world);
+    SceneRenderer& scene = installSceneRendering(world, renderer, [] { return kViewport; });
+    installUi(world, &renderer).setScreenSize(kViewport);
+    world.addPhaseHook(FramePhase::Render, [&renderer] { finishSceneFrame(renderer); });
+    for (int i = 0; i < 5; ++i) world.frame(1.0f / 60.0f);
+    for (auto _ : state) world.frame(1.0f / 60.0f);
+    state.counters["static_meshes"] = scene.lastCounts().staticMeshes;
+    state.counters["dynamic_meshes"] = scene.lastCounts().dynamicMeshes;
+}
+BENCHMARK(BM_SceneLevelFrameHeadless)->Unit(benchmark::kMicrosecond);
 
 } // namespace
 } // namespace rl::bench
