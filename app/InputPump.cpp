@@ -1,5 +1,6 @@
 #include "InputPump.h"
 
+#include <algorithm>
 #include <cctype>
 
 #include <SDL.h>
@@ -155,6 +156,29 @@ void InputPump::handle(const SDL_Event& e) {
             pad_ = nullptr;
         }
         break;
+    case SDL_CONTROLLERAXISMOTION: {
+        const float v = std::clamp(e.caxis.value / 32767.0f, -1.0f, 1.0f);
+        Input& in = world_.input();
+        switch (e.caxis.axis) {
+        case SDL_CONTROLLER_AXIS_LEFTX: in.setAxis("pad_leftx", v); break;
+        case SDL_CONTROLLER_AXIS_LEFTY: in.setAxis("pad_lefty_up", -v); break; // SDL's y grows downwards
+        case SDL_CONTROLLER_AXIS_RIGHTX: in.setAxis("pad_rightx", v); break;
+        case SDL_CONTROLLER_AXIS_RIGHTY: in.setAxis("pad_righty_up", -v); break;
+        case SDL_CONTROLLER_AXIS_TRIGGERLEFT:
+        case SDL_CONTROLLER_AXIS_TRIGGERRIGHT: {
+            // Triggers act as buttons past half travel.
+            const char* name = e.caxis.axis == SDL_CONTROLLER_AXIS_TRIGGERLEFT ? "pad_lt" : "pad_rt";
+            if (v > 0.5f) {
+                in.pressKey(name);
+            } else {
+                in.releaseKey(name);
+            }
+            break;
+        }
+        default: break;
+        }
+        break;
+    }
     case SDL_CONTROLLERBUTTONDOWN:
     case SDL_CONTROLLERBUTTONUP:
         if (const char* name = padButtonName(e.cbutton.button)) {

@@ -24,6 +24,13 @@ bool Input::keyHeld(std::string_view key) const { return held_.count(normalize(k
 bool Input::keyDown(std::string_view key) const { return down_.count(normalize(key)) > 0; }
 bool Input::keyUp(std::string_view key) const { return up_.count(normalize(key)) > 0; }
 
+void Input::setAxis(std::string_view name, float value) { axes_[normalize(name)] = value; }
+
+float Input::axisValue(std::string_view name) const {
+    auto it = axes_.find(normalize(name));
+    return it == axes_.end() ? 0.0f : it->second;
+}
+
 void Input::endFrame() {
     down_.clear();
     up_.clear();

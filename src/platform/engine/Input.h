@@ -1,6 +1,7 @@
 #pragma once
 // Per-frame input state that components poll. Keys are named as SDL names
 // them, lower case ("escape", "space", "w"); "escape" is the device back key.
+#include <map>
 #include <set>
 #include <string>
 #include <string_view>
@@ -23,12 +24,18 @@ public:
     float wheel() const { return wheel_; }
     void addWheel(float w) { wheel_ += w; }
 
+    // Analog inputs -1..1 by name ("pad_leftx", "touch:moveX"); they hold
+    // their value until set again. Unknown names read 0.
+    void setAxis(std::string_view name, float value);
+    float axisValue(std::string_view name) const;
+
     // Called by the world after the frame: edges reset, held keys stay.
     void endFrame();
 
 private:
     static std::string normalize(std::string_view key);
     std::set<std::string, std::less<>> held_, down_, up_;
+    std::map<std::string, float, std::less<>> axes_;
     glm::vec2 mouseDelta_{0.0f};
     float wheel_ = 0.0f;
 };
