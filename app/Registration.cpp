@@ -2,6 +2,8 @@
 
 #include "audio/GameAudioTypes.h"
 #include "demo/DemoComponents.h"
+#include "inventory/InventoryTypes.h"
+#include "levelplay/LevelPlayTypes.h"
 #include "menu/MenuScreenTypes.h"
 #include "menu/MenuTypes.h"
 #include "platform/adsdk/AdCommands.h"
@@ -9,13 +11,46 @@
 #include "platform/anim/AnimationTypes.h"
 #include "platform/audio/AudioCommands.h"
 #include "platform/audio/AudioTypes.h"
+#include "platform/kits/dailyreward/DailyRewardTypes.h"
+#include "platform/kits/enemyai/EnemyAiTypes.h"
+#include "platform/kits/shooter/ShooterCommands.h"
+#include "platform/kits/shooter/ShooterTypes.h"
 #include "platform/physics/PhysicsTypes.h"
 #include "platform/render/scene/SceneRenderTypes.h"
 #include "platform/ui/UiCommands.h"
 #include "platform/ui/UiTypes.h"
+#include "platform/console/CommandContext.h"
+#include "platform/console/CommandTable.h"
+#include "platform/kits/dailyreward/CalendarClock.h"
 #include "progress/ProgressTypes.h"
 
+#include <chrono>
+#include "quests/QuestTypes.h"
+
 namespace rl::app {
+
+namespace {
+
+// One local wall clock for the player: `clock.shift` moves the ad networks'
+// clock (app-open expiry) and the daily calendar's alike.
+void shareClockShift() {
+    CommandTable& table = CommandTable::shared();
+    const Command* ads = table.find("clock.shift");
+    if (!ads) return;
+    CommandHandler adsShift = ads->run;
+    const std::string usage = ads->usage;
+    table.add("clock.shift", usage, [adsShift](CommandContext& ctx, const Tokens& args) {
+        Reply reply = adsShift(ctx, args);
+        const double hours = CommandContext::numberArg(args[0], "hours");
+        if (hours > 0.0) {
+            CalendarClock::shared().shift(std::chrono::duration_cast<CalendarClock::Clock::duration>(
+                std::chrono::duration<double, std::ratio<3600>>(hours)));
+        }
+        return reply;
+    });
+}
+
+} // namespace
 
 void registerAllTypes() {
     // Engine layers.
@@ -25,16 +60,24 @@ void registerAllTypes() {
     registerPhysicsTypes();
     registerAdSdkTypes();
     registerSceneRenderTypes();
+    registerDailyRewardTypes();
+    registerShooterTypes();
+    registerEnemyAiTypes();
     // The console commands that the layers above serve.
     registerAudioCommands();
     registerUiCommands();
     registerAdCommands();
+    registerShooterCommands();
     // The game.
     ridgeline::registerProgressTypes();
     ridgeline::registerGameAudioTypes();
+    ridgeline::registerLevelPlayTypes();
     ridgeline::registerMenuTypes();
     ridgeline::registerMenuScreenTypes();
+    ridgeline::registerInventoryTypes();
+    ridgeline::registerQuestTypes();
     demo::registerDemoTypes();
+    shareClockShift();
 }
 
 } // namespace rl::app

@@ -3,7 +3,9 @@
 #include <charconv>
 #include <string>
 
-#include "inventory/MenuLink.h"
+#include "menu/Menu.h"
+#include "menu/MenuSound.h"
+#include "menu/UpdateUI.h"
 #include "platform/engine/Log.h"
 #include "platform/engine/World.h"
 #include "platform/store/Prefs.h"
@@ -41,7 +43,24 @@ void setText(rl::GameObject* object, const std::string& text) {
     if (auto* label = object->getComponent<rl::ui::Text>()) label->text = text;
 }
 
-rl::GameObject* listContainer() { return menu_link::updateUi().objectField(menu_link::kInventoryContent); }
+rl::GameObject* listContainer() {
+    const UpdateUI* screen = UpdateUI::instance.get();
+    return screen ? screen->inventoryContent.get() : nullptr;
+}
+
+// The navigator on the scene object named "Menu", which shows the pop-ups.
+Menu* navigator() {
+    rl::GameObject* object = rl::world().find("Menu");
+    return object ? object->getComponent<Menu>() : nullptr;
+}
+
+void showSuccessPopUp() {
+    if (Menu* menu = navigator()) menu->GoToPopUpSuccessfulScreen();
+}
+
+void showFailurePopUp() {
+    if (Menu* menu = navigator()) menu->GoToPopUpFaildScreen();
+}
 
 } // namespace
 
@@ -52,7 +71,7 @@ void GameInventory::onCreate() {
 void GameInventory::onStart() {
     // A scene without the menu's screen component has no list to build: the
     // level scene holds this component for its catalog alone.
-    if (menu_link::updateUi()) CreatGameInventory();
+    if (UpdateUI::instance) CreatGameInventory();
 }
 
 InventoryInformation GameInventory::getSelectedInventoryInformation(int _inventoryNo) const {
@@ -87,9 +106,9 @@ int GameInventory::PrimaryWeaponIndex() const { return firstOfKind(gunType::Prim
 int GameInventory::SecondaryWeaponIndex() const { return firstOfKind(gunType::Secondary); }
 
 void GameInventory::CreatGameInventory() {
-    const RegisteredComponent screen = menu_link::updateUi();
-    rl::GameObject* content = screen.objectField(menu_link::kInventoryContent);
-    rl::GameObject* rowTemplate = screen.objectField(menu_link::kInventoryRef);
+    const UpdateUI* screen = UpdateUI::instance.get();
+    rl::GameObject* content = screen ? screen->inventoryContent.get() : nullptr;
+    rl::GameObject* rowTemplate = screen ? screen->inventoryRef.get() : nullptr;
     rl::SettingsStore& store = rl::prefs();
     const int browsed = browsedPosition();
     for (int i = 0; i < weaponCount(); ++i) {
@@ -174,10 +193,12 @@ void GameInventory::selectRow(int position) const {
     }
 }
 
-void GameInventory::refreshDetailPanel() const { menu_link::updateUi().call(menu_link::kGameInventoryScreenUI); }
+void GameInventory::refreshDetailPanel() const {
+    if (UpdateUI* screen = UpdateUI::instance.get()) screen->GameInventoryScreenUI();
+}
 
 void GameInventory::JustUpdateWeaponStatus() {
-    menu_link::playButtonClick();
+    menusound::playClick();
     rl::GameObject* clicked = rl::world().selectedObject();
     int position = 0;
     if (!clicked || !parseDecimal(clicked->name(), position)) {
@@ -211,14 +232,14 @@ void GameInventory::ItemBuyFromInventory() {
     switch (weapon->buyingType) {
     case buyingType::Cash:
         if (!wallet->CheckRequiredCash(weapon->inventoryPrice)) {
-            menu_link::showFailurePopUp();
+            showFailurePopUp();
             return;
         }
         wallet->SubtractCash(weapon->inventoryPrice);
         break;
     case buyingType::Medal:
         if (!wallet->CheckRequiredMedal(weapon->inventoryMedalPrice)) {
-            menu_link::showFailurePopUp();
+            showFailurePopUp();
             return;
         }
         wallet->SubtractMedal(weapon->inventoryMedalPrice);
@@ -228,7 +249,7 @@ void GameInventory::ItemBuyFromInventory() {
     }
     writeFlag(StaticKey::itemBuyStatusOf(browsed), true);
     UpdateSecondaryPrimaryUse(); // equips what was just bought
-    menu_link::showSuccessPopUp();
+    showSuccessPopUp();
 }
 
 void GameInventory::ItemUseFromInventory() { UpdateSecondaryPrimaryUse(); }
@@ -255,11 +276,11 @@ void GameInventory::RewardedVideoSuccess() {
     store.setInt(videos, wrappingDifference(store.getInt(videos, 0), 1));
     if (store.getInt(videos, 0) <= 0) {
         writeFlag(StaticKey::itemBuyStatusOf(weapon), true);
-        menu_link::showSuccessPopUp();
+        showSuccessPopUp();
     }
     UpdateSecondaryPrimaryUse();
 }
 
-void GameInventory::ItemBuyFromInAppStore() { menu_link::playButtonClick(); }
+void GameInventory::ItemBuyFromInAppStore() { menusound::playClick(); }
 
 } // namespace ridgeline

@@ -11,10 +11,10 @@
 // inventory screen to fill, the component only carries the catalog.
 //
 // The list rows are copies of the menu's UpdateUI.inventoryRef under
-// UpdateUI.inventoryContent, and the detail panel is UpdateUI's
-// GameInventoryScreenUI; both are reached by their registered names (see
-// RegisteredComponent.h). Pop-ups go through the Menu component on the scene
-// object named "Menu".
+// UpdateUI.inventoryContent; the detail panel is filled by
+// UpdateUI.GameInventoryScreenUI from this component's catalog. Pop-ups go
+// through the Menu component on the scene object named "Menu". (The menu
+// reaches this component by its registered name and does not link it.)
 #include <vector>
 
 #include "inventory/InventoryInformation.h"

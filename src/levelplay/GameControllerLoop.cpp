@@ -4,6 +4,7 @@
 #include "audio/AudioClipFiles.h"
 #include "levelplay/AdRequests.h"
 #include "levelplay/GameController.h"
+#include "levelplay/SceneSwitches.h"
 #include "levelplay/LevelRules.h"
 #include "levelplay/ShooterRig.h"
 #include "platform/engine/World.h"
@@ -22,14 +23,6 @@ constexpr float kFullHealthBar = 200.0f;
 // The packs are offered below these.
 constexpr float kHealthPackBelow = 50.0f;
 constexpr int kAmmoPackBelow = 10;
-
-void setActive(const rl::Ref<rl::GameObject>& object, bool active) {
-    if (rl::GameObject* o = object.get()) o->setActive(active);
-}
-
-void setActive(rl::GameObject* object, bool active) {
-    if (object) object->setActive(active);
-}
 
 void setText(const rl::Ref<rl::ui::Text>& label, const std::string& text) {
     if (rl::ui::Text* t = label.get()) t->text = text;

@@ -1,7 +1,10 @@
 // Kills, the outcome and the rewards, and leaving the level.
+#include <algorithm>
+
 #include "audio/AudioClipFiles.h"
 #include "levelplay/AdRequests.h"
 #include "levelplay/GameController.h"
+#include "levelplay/SceneSwitches.h"
 #include "levelplay/GamePlaySoundEffects.h"
 #include "levelplay/LevelRules.h"
 #include "levelplay/ShooterRig.h"
@@ -22,10 +25,6 @@ constexpr const char* kHeadHitBox = "NeckHead";
 constexpr const char* kHeadShotTrigger = "HeadShot";
 constexpr const char* kMenuScene = "Menu";
 constexpr float kEndScreenDelay = 2.0f;
-
-void setActive(const rl::Ref<rl::GameObject>& object, bool active) {
-    if (rl::GameObject* o = object.get()) o->setActive(active);
-}
 
 void setText(const rl::Ref<rl::ui::Text>& label, int value) {
     if (rl::ui::Text* t = label.get()) t->text = std::to_string(value);

@@ -5,6 +5,7 @@
 
 #include "audio/AudioClipFiles.h"
 #include "levelplay/GameController.h"
+#include "levelplay/SceneSwitches.h"
 #include "levelplay/ShooterRig.h"
 #include "levelplay/WeaponCatalogRead.h"
 #include "platform/audio/AudioSource.h"
@@ -43,10 +44,6 @@ constexpr float kDefaultFarClip = 80.0f;
 glm::quat randomYaw() {
     const float degrees = rl::Random::global().range(0.0f, 360.0f);
     return rl::quatFromEulerDegrees(glm::vec3(0.0f, degrees, 0.0f));
-}
-
-void setActive(const rl::Ref<rl::GameObject>& object, bool active) {
-    if (rl::GameObject* o = object.get()) o->setActive(active);
 }
 
 int childCountOf(const rl::GameObject* parent, const char* child) {

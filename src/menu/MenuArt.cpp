@@ -93,8 +93,9 @@ rl::Image menuBackdropPicture() {
     rl::Canvas c(960, 540);
     const float h = 540.0f / 960.0f;
     c.fillGradient(sh::box({0.5f, h * 0.5f}, {0.6f, h}), rgb(0.04f, 0.07f, 0.15f), rgb(0.16f, 0.24f, 0.38f));
-    c.fill(sh::circle({0.78f, 0.14f}, 0.05f), rgb(0.92f, 0.90f, 0.78f, 0.85f), 6.0f);
-    c.fill(sh::circle({0.78f, 0.14f}, 0.12f), rgb(0.6f, 0.7f, 0.9f, 0.08f), 40.0f);
+    // The moon low enough to stay clear of the top bar.
+    c.fill(sh::circle({0.54f, 0.17f}, 0.04f), rgb(0.92f, 0.90f, 0.78f, 0.85f), 6.0f);
+    c.fill(sh::circle({0.54f, 0.17f}, 0.11f), rgb(0.6f, 0.7f, 0.9f, 0.08f), 40.0f);
     // A scatter of faint stars, fixed positions from a small integer hash.
     for (unsigned i = 0; i < 70; ++i) {
         const unsigned k = i * 2654435761u;
@@ -271,6 +272,11 @@ rl::Image menuIconPicture(MenuIcon which) {
         c.fill(sh::box({0.8f, 0.38f}, {0.03f, 0.28f}), white);
         c.fill(sh::segment({0.42f, 0.2f}, {0.8f, 0.12f}, 0.06f), white);
         break;
+    case MenuIcon::Clock:
+        c.fill(sh::ring({0.5f, 0.5f}, 0.36f, 0.07f), white);
+        c.fill(sh::segment({0.5f, 0.5f}, {0.5f, 0.28f}, 0.055f), white);
+        c.fill(sh::segment({0.5f, 0.5f}, {0.66f, 0.6f}, 0.055f), white);
+        break;
     case MenuIcon::Gift:
         c.fill(sh::box({0.5f, 0.62f}, {0.34f, 0.26f}, 0.04f), white);
         c.fill(sh::box({0.5f, 0.32f}, {0.4f, 0.08f}, 0.03f), white);
@@ -291,7 +297,8 @@ void addMenuSprites() {
     addMissing(std::string(kMenuStarSprite), [] { return starPicture(); });
     const std::pair<const char*, MenuIcon> icons[] = {{"menu/gear", MenuIcon::Gear},     {"menu/chart", MenuIcon::Chart},
                                                       {"menu/video", MenuIcon::Video},   {"menu/speaker", MenuIcon::Speaker},
-                                                      {"menu/note", MenuIcon::Note},     {"menu/gift", MenuIcon::Gift}};
+                                                      {"menu/note", MenuIcon::Note},     {"menu/gift", MenuIcon::Gift},
+                                                      {"menu/clock", MenuIcon::Clock}};
     for (const auto& [name, icon] : icons) {
         const MenuIcon which = icon;
         addMissing(name, [which] { return menuIconPicture(which); });

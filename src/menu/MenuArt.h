@@ -23,13 +23,14 @@ rl::Image characterPicture(int variant);
 // A five-pointed star in white: 128x128.
 rl::Image starPicture();
 
-// White glyphs to tint, 128x128: settings, statistics, rewarded video, sound, music, daily gift.
-enum class MenuIcon { Gear, Chart, Video, Speaker, Note, Gift };
+// White glyphs to tint, 128x128: settings, statistics, rewarded video, sound,
+// music, daily gift, play time.
+enum class MenuIcon { Gear, Chart, Video, Speaker, Note, Gift, Clock };
 rl::Image menuIconPicture(MenuIcon which);
 
 // Adds the pictures under the names the menu scene and the catalogs use
 // ("menu/backdrop", "menu/star", "menu/gear", "menu/chart", "menu/video",
-// "menu/speaker", "menu/note", "menu/gift", "mode/campaign", "mode/sniper", "mode/zombie", "story/1".."story/3",
+// "menu/speaker", "menu/note", "menu/gift", "menu/clock", "mode/campaign", "mode/sniper", "mode/zombie", "story/1".."story/3",
 // "player/1".."player/4", "character/1".."character/3"), leaving alone any
 // sprite of the same name that is already there.
 void addMenuSprites();

@@ -4,6 +4,7 @@
 // type name among the live components of the world. When no such component
 // lives, or it lacks the operation, nothing happens and nothing is logged:
 // the menu works the same with or without those subsystems in the build.
+#include <initializer_list>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -25,9 +26,18 @@ bool callIfPresent(std::string_view typeName, std::string_view operation);
 // (an enumeration member by name, a number, a text).
 bool callIfPresent(std::string_view typeName, std::string_view operation, std::string_view argument);
 
-// Calls an operation without parameters that returns a value; its printed
-// form, or nothing when there is no such component or operation.
-std::optional<std::string> queryIfPresent(std::string_view typeName, std::string_view operation);
+// Calls an operation that returns a value, with arguments given as text
+// (converted to the parameter types); its printed form, or nothing when there
+// is no such component or operation, or an argument does not convert.
+std::optional<std::string> queryIfPresent(std::string_view typeName, std::string_view operation,
+                                          std::initializer_list<std::string_view> arguments = {});
+
+// The number of elements of a list field of that component.
+std::optional<std::size_t> listSizeIfPresent(std::string_view typeName, std::string_view listField);
+// Field `member` of record `index` of a list field, in its printed form
+// (numbers in decimal, enumerations by member name, texts as they are).
+std::optional<std::string> elementFieldIfPresent(std::string_view typeName, std::string_view listField,
+                                                 std::size_t index, std::string_view member);
 
 // Sets an integer field of that component; false when there is none.
 bool setIntFieldIfPresent(std::string_view typeName, std::string_view field, int value);

@@ -14,7 +14,6 @@ RL_DEFINE_COMPONENT(UpdateUI)
 namespace {
 
 constexpr std::string_view kQuestsType = "GameQuests";
-constexpr std::string_view kInventoryType = "GameInventory";
 
 void show(const rl::Ref<rl::ui::Text>& label, const std::string& text) {
     if (rl::ui::Text* t = label.get()) t->text = text;
@@ -103,9 +102,5 @@ rl::Routine UpdateUI::typeMyMessage(std::string _message, bool isLocked) {
         if (n == 4) co_await rl::waitSeconds(kTypewriterStep);
     }
 }
-
-void UpdateUI::GameQuestScreenUI() { callIfPresent(kQuestsType, "GameQuestScreenUI"); }
-
-void UpdateUI::GameInventoryScreenUI() { callIfPresent(kInventoryType, "GameInventoryScreenUI"); }
 
 } // namespace ridgeline

@@ -4,11 +4,11 @@
 // and the catalogs just before a panel is shown (the navigator calls one
 // population per screen switch). Every population reads the store afresh.
 //
-// The quest list and the weapon detail belong to the quest and inventory
-// subsystems, which this library does not link: GameQuestScreenUI and
-// GameInventoryScreenUI call the operation of the same name on the live
-// GameQuests or GameInventory component, and the pending-reward badge asks
-// GameQuests.CalculatePendingReward; without those components they do nothing.
+// The quest list and the weapon detail show records of the quest and
+// inventory subsystems, which this library does not link (they reach back to
+// UpdateUI by its registered name): their catalogs and operations are read
+// through the type registry (UpdateUIPanels.cpp), and without a live
+// GameQuests or GameInventory those populations do nothing.
 //
 // A scene singleton, like the navigator.
 #include <string>
@@ -90,7 +90,12 @@ public:
     rl::Routine typeMyMessage(std::string _message, bool isLocked);
     // Refreshes the badge text once, one second of game time later.
     rl::Routine UpdatingPendingReward();
+    // --- Quest rows and weapon detail (UpdateUIPanels.cpp) ---
+    // Each quest row's claim button: hidden once claimed, else the progress
+    // text; "Claim" and pressable once the quest is complete.
     void GameQuestScreenUI();
+    // The browsed weapon: picture, names, description typed out, price in its
+    // currency, and exactly one of buy button, use button or equipped badge.
     void GameInventoryScreenUI();
 
     // --- Mode, story and mission panels (UpdateUIMissions.cpp) ---

@@ -2,7 +2,8 @@
 
 #include <algorithm>
 
-#include "inventory/MenuLink.h"
+#include "menu/AdsLookup.h"
+#include "menu/UpdateUI.h"
 #include "platform/engine/Log.h"
 #include "platform/engine/NumberFormat.h"
 #include "platform/engine/World.h"
@@ -62,9 +63,9 @@ bool GameQuests::isCompleted(int position) { return readFlag(StaticKey::questCom
 bool GameQuests::isClaimed(int position) { return readFlag(StaticKey::rewardClaimedOf(position)); }
 
 void GameQuests::CreatGameQuests() {
-    const RegisteredComponent screen = menu_link::updateUi();
-    rl::GameObject* content = screen.objectField(menu_link::kQuestContent);
-    rl::GameObject* rowTemplate = screen.objectField(menu_link::kQuestRef);
+    const UpdateUI* screen = UpdateUI::instance.get();
+    rl::GameObject* content = screen ? screen->questContent.get() : nullptr;
+    rl::GameObject* rowTemplate = screen ? screen->questRef.get() : nullptr;
     if (!content || !rowTemplate) return;
     for (int q = 0; q < questCount(); ++q) {
         const QuestsInformation& quest = allQuestsInformation[static_cast<std::size_t>(q)];
@@ -104,8 +105,8 @@ void GameQuests::QuestCompleted() {
     pressed->setActive(false);
     const std::string name = pressed->name();
 
-    const RegisteredComponent screen = menu_link::updateUi();
-    rl::GameObject* content = screen.objectField(menu_link::kQuestContent);
+    const UpdateUI* screen = UpdateUI::instance.get();
+    rl::GameObject* content = screen ? screen->questContent.get() : nullptr;
     int position = -1;
     if (content) {
         const std::size_t rows = std::min(content->childCount(), static_cast<std::size_t>(questCount()));
@@ -118,7 +119,7 @@ void GameQuests::QuestCompleted() {
     RewardUser(position);
     writeFlag(std::string(StaticKey::RewardClaimed) + name, true);
     refreshRows();
-    menu_link::requestInterstitial();
+    ads::showInterstitialAd();
 }
 
 void GameQuests::RewardUser(int questIndex) {
@@ -137,10 +138,13 @@ std::string GameQuests::CalculatePendingReward() {
         if (isClaimed(q)) ++claimed;
     }
     const int pending = completed - claimed;
-    if (rl::GameObject* badge = menu_link::updateUi().objectField(menu_link::kMenuClaimReward)) badge->setActive(pending != 0);
+    const UpdateUI* screen = UpdateUI::instance.get();
+    if (rl::GameObject* badge = screen ? screen->menuClaimReward.get() : nullptr) badge->setActive(pending != 0);
     return decimal(pending);
 }
 
-void GameQuests::refreshRows() const { menu_link::updateUi().call(menu_link::kGameQuestScreenUI); }
+void GameQuests::refreshRows() const {
+    if (UpdateUI* screen = UpdateUI::instance.get()) screen->GameQuestScreenUI();
+}
 
 } // namespace ridgeline

@@ -5,8 +5,9 @@
 //
 // Scene singleton of the menu: the first one created registers itself, and it
 // ends with its scene. The rows are copies of the menu's UpdateUI.questRef
-// under UpdateUI.questContent, refreshed by UpdateUI.GameQuestScreenUI (see
-// QuestScreen.h); those are reached by their registered names.
+// under UpdateUI.questContent, refreshed by UpdateUI.GameQuestScreenUI through
+// UpdateQuestCompletedStatus; the menu reaches this component by its
+// registered name and does not link it.
 //
 // A claim pays the quest's reward once, into the cash balance: the row shows
 // the reward with the cash icon.

@@ -1,5 +1,6 @@
-// The detail panel of the browsed weapon, and the panel's buttons pressed as
-// a player presses them.
+// The inventory panel as the player sees it: the menu's screen component
+// filling the detail panel from the catalog, and the panel's buttons pressed
+// through the UI.
 #include "InventoryFixture.h"
 #include "platform/ui/UiAutomation.h"
 
@@ -8,7 +9,7 @@ namespace {
 
 class DetailPanelTest : public InventoryTest {
 protected:
-    std::string detail(const std::string& child) const { return std::string(kDetail) + "/" + child; }
+    std::string detail(const std::string& child) const { return under(kDetail, child); }
     // Which of buy button, use button and kind label are shown.
     std::string actions() const {
         std::string shownOnes;
@@ -19,22 +20,26 @@ protected:
     }
     void show(int position) {
         browse(position);
-        screen().GameInventoryScreenUI();
+        UpdateUI::instance->GameInventoryScreenUI();
     }
+    // Long enough for the typewriter to spell out any test description.
+    void waitForTyping() { frames(90); }
 };
 
 TEST_F(DetailPanelTest, ShowsTheBrowsedWeaponWithItsPriceInItsOwnCurrency) {
     openMenu();
+    openInventory();
     show(3);
     EXPECT_EQ(text(detail("GunHeading")), "Hand Cannon");
     EXPECT_EQ(text(detail("Showcase/GunTitle")), "Hand Cannon");
-    EXPECT_EQ(text(detail("GunDescription")), "A heavy pistol.");
-    EXPECT_EQ(screen().typedText, "A heavy pistol.") << "handed to the typewriter";
     auto* picture = at(detail("Showcase/MainGunImage")).getComponent<rl::ui::Image>();
     EXPECT_EQ(picture->sprite, "weapon/desert-hawk");
+    EXPECT_EQ(at(detail("Showcase/MainGunImage")).getComponent<rl::ui::RectTransform>()->sizeDelta, glm::vec2(320, 160));
     EXPECT_FALSE(shown(detail("Price/GunPriceCashIcon")));
     EXPECT_TRUE(shown(detail("Price/GunPriceMedalIcon")));
     EXPECT_EQ(text(detail("Price/GunPriceValue")), "15");
+    waitForTyping();
+    EXPECT_EQ(text(detail("GunDescription")), "A heavy pistol.");
 
     show(1);
     EXPECT_TRUE(shown(detail("Price/GunPriceCashIcon")));
@@ -42,16 +47,30 @@ TEST_F(DetailPanelTest, ShowsTheBrowsedWeaponWithItsPriceInItsOwnCurrency) {
     EXPECT_EQ(text(detail("Price/GunPriceValue")), "250");
 }
 
+TEST_F(DetailPanelTest, BrowsingQuicklyTypesOnlyTheLastDescription) {
+    openMenu();
+    openInventory();
+    ASSERT_EQ(rl::uiClick(at(detail("Showcase/NextButton"))), "");
+    frames(3);
+    ASSERT_EQ(rl::uiClick(at(detail("Showcase/NextButton"))), "");
+    waitForTyping();
+    EXPECT_EQ(text(detail("GunHeading")), "Scoped");
+    EXPECT_EQ(text(detail("GunDescription")), "A sniper rifle.");
+}
+
 TEST_F(DetailPanelTest, ShowsExactlyOneOfBuyUseAndTheKindLabel) {
     store->setInt(StaticKey::itemBuyStatusOf(2), 1);
     openMenu();
+    openInventory();
+    EXPECT_EQ(actions(), "GunTypeInfo") << "the starter weapon, equipped on the first frame";
+    EXPECT_EQ(text(detail("GunTypeInfo/Text")), "Primary");
     show(1);
     EXPECT_EQ(actions(), "GunBuyButton");
     show(2);
     EXPECT_EQ(actions(), "GunUseButton") << "owned, but the stored primary is weapon 0";
-    inventory().ItemUseFromInventory();
+    ASSERT_EQ(rl::uiClick(at(detail("GunUseButton"))), "");
     EXPECT_EQ(actions(), "GunTypeInfo");
-    EXPECT_EQ(text(detail("GunTypeInfo/Text")), "Primary");
+    EXPECT_EQ(stored(StaticKey::VantorPrimaryWeapon), 11);
     show(0);
     EXPECT_EQ(actions(), "GunUseButton") << "the old primary is no longer equipped";
 }
@@ -59,35 +78,39 @@ TEST_F(DetailPanelTest, ShowsExactlyOneOfBuyUseAndTheKindLabel) {
 TEST_F(DetailPanelTest, TheBuyButtonBuysThroughTheNavigatorAndTheLabelReplacesIt) {
     store->setInt(StaticKey::Cash, 250);
     openMenu();
-    show(1);
+    openInventory();
+    ASSERT_EQ(rl::uiClick(at(detail("Showcase/NextButton"))), "");
     ASSERT_EQ(rl::uiClick(at(detail("GunBuyButton"))), "");
     EXPECT_TRUE(GameInventory::isOwned(1));
     EXPECT_EQ(stored(StaticKey::Cash), 0);
-    EXPECT_EQ(menu().successPopUps, 1);
-    EXPECT_EQ(actions(), "GunTypeInfo") << "the purchase equips what it bought";
+    EXPECT_EQ(successPopUps(), 1);
+    EXPECT_TRUE(shown("/Canvas/SuccessScreen"));
+    EXPECT_FALSE(shown(kPanel)) << "the pop-up replaces the panel";
+    // Back from the pop-up, the panel shows the weapon bought and equipped.
+    navigator().BackFromPopUpScreen();
+    EXPECT_TRUE(shown(kPanel));
+    EXPECT_EQ(actions(), "GunTypeInfo");
     EXPECT_EQ(text(detail("GunTypeInfo/Text")), "Secondary");
-    // The buy button is gone: a second press cannot reach it.
-    EXPECT_NE(rl::uiClick(at(detail("GunBuyButton"))), "");
+    EXPECT_NE(rl::uiClick(at(detail("GunBuyButton"))), "") << "no buy button for a weapon owned";
     EXPECT_EQ(stored(StaticKey::Cash), 0);
 }
 
-TEST_F(DetailPanelTest, TheArrowsAndTheFreeWeaponButtonReachTheNavigator) {
+TEST_F(DetailPanelTest, BuyingWithoutTheMoneyOpensTheFailurePopUp) {
     openMenu();
-    ASSERT_EQ(rl::uiClick(at(detail("Showcase/NextButton"))), "");
-    EXPECT_EQ(text(detail("GunHeading")), "Sidearm");
+    openInventory();
     ASSERT_EQ(rl::uiClick(at(detail("Showcase/PreviousButton"))), "");
-    ASSERT_EQ(rl::uiClick(at(detail("Showcase/PreviousButton"))), "");
-    EXPECT_EQ(text(detail("GunHeading")), "Hand Cannon");
-    ASSERT_EQ(rl::uiClick(at(detail("FreeGun/WatchButton"))), "");
-    EXPECT_EQ(menu().freeGunVideos, 1);
+    ASSERT_EQ(rl::uiClick(at(detail("GunBuyButton"))), "");
+    EXPECT_EQ(failurePopUps(), 1);
+    EXPECT_TRUE(shown("/Canvas/FaildScreen"));
+    EXPECT_FALSE(GameInventory::isOwned(3));
+    EXPECT_EQ(stored(StaticKey::Medal), 5);
 }
 
-TEST_F(DetailPanelTest, ABrowsedPositionOutsideTheCatalogLeavesThePanelAlone) {
+TEST_F(DetailPanelTest, TheFreeWeaponButtonAsksForAFreeGunVideo) {
     openMenu();
-    show(0);
-    show(9);
-    EXPECT_EQ(text(detail("GunHeading")), "Starter");
-    EXPECT_EQ(screen().typedText, "");
+    openInventory();
+    ASSERT_EQ(rl::uiClick(at(detail("FreeGun/WatchButton"))), "");
+    EXPECT_EQ(ads().rewardedVideos, std::vector<std::string>{"FreeGun"});
 }
 
 } // namespace

@@ -1,8 +1,9 @@
 #pragma once
-// A menu scene around the shipped inventory panel: the wallet, a navigator
-// stand-in on the root "/Menu", the screen component UpdateUI (a stand-in with
-// the real one's field names, filling the detail panel the way the menu's
-// does) and GameInventory with a test catalog or the shipped one.
+// The menu scene around the shipped inventory panel, with the menu's own
+// navigator and screen component: the wallet, "Menu" with the panels it
+// switches between (the main menu and the two pop-ups are bare stand-ins),
+// UpdateUI wired to the panel the way the menu scene wires it, an ad facade
+// stand-in, and GameInventory with a test catalog or the shipped one.
 #include <unistd.h>
 
 #include <filesystem>
@@ -10,12 +11,15 @@
 #include <memory>
 #include <stdexcept>
 #include <string>
+#include <vector>
 
 #include <gtest/gtest.h>
 
 #include "inventory/GameInventory.h"
-#include "inventory/InventoryDetailPanel.h"
 #include "inventory/InventoryTypes.h"
+#include "menu/Menu.h"
+#include "menu/MenuScreenTypes.h"
+#include "menu/UpdateUI.h"
 #include "platform/engine/Log.h"
 #include "platform/engine/World.h"
 #include "platform/reflect/SceneFile.h"
@@ -28,70 +32,31 @@
 
 namespace ridgeline::test {
 
-// The navigator's side: pop-ups counted, inventory buttons forwarded.
-class Menu : public rl::Component {
-    RL_COMPONENT(Menu)
+// Counts how often its object is shown: the pop-ups.
+class ShowCounter : public rl::Component {
+    RL_COMPONENT(ShowCounter)
 public:
-    int successPopUps = 0;
-    int failurePopUps = 0;
-    int freeGunVideos = 0;
-    void GoToPopUpSuccessfulScreen() { ++successPopUps; }
-    void GoToPopUpFaildScreen() { ++failurePopUps; }
-    void ShowRewardedVideForFreeGuns() { ++freeGunVideos; }
-    void ItemBuyFromInventory() { GameInventory::instance->ItemBuyFromInventory(); }
-    void ItemUseFromInventory() { GameInventory::instance->ItemUseFromInventory(); }
-    void NextInventoryWeapon() { GameInventory::instance->NextInventoryWeapon(); }
-    void PreviousInventoryWeapon() { GameInventory::instance->PreviousInventoryWeapon(); }
-    static void reflect(rl::TypeBuilder<Menu>& t) {
-        t.op("GoToPopUpSuccessfulScreen", &Menu::GoToPopUpSuccessfulScreen)
-            .op("GoToPopUpFaildScreen", &Menu::GoToPopUpFaildScreen)
-            .op("ShowRewardedVideForFreeGuns", &Menu::ShowRewardedVideForFreeGuns)
-            .op("ItemBuyFromInventory", &Menu::ItemBuyFromInventory)
-            .op("ItemUseFromInventory", &Menu::ItemUseFromInventory)
-            .op("NextInventoryWeapon", &Menu::NextInventoryWeapon)
-            .op("PreviousInventoryWeapon", &Menu::PreviousInventoryWeapon);
-    }
+    int shows = 0;
+    static void reflect(rl::TypeBuilder<ShowCounter>&) {}
+
+protected:
+    void onEnable() override { ++shows; }
 };
 
-// The screen-population component as far as the inventory uses it.
-class UpdateUI : public rl::Component {
-    RL_COMPONENT(UpdateUI)
+// The ad facade as far as the menu asks it for things, by name.
+class AdsManager : public rl::Component {
+    RL_COMPONENT(AdsManager)
 public:
-    rl::Ref<rl::GameObject> inventoryContent;
-    rl::Ref<rl::GameObject> inventoryRef;
-    rl::Ref<rl::ui::Image> mainGunImage;
-    rl::Ref<rl::ui::Text> gunHeading;
-    rl::Ref<rl::ui::Text> gunDescription;
-    rl::Ref<rl::ui::Text> gunTitle;
-    rl::Ref<rl::ui::Image> gunPriceCashIcon;
-    rl::Ref<rl::ui::Image> gunPriceMedalIcon;
-    rl::Ref<rl::ui::Text> gunPriceValue;
-    rl::Ref<rl::GameObject> gunBuyButton;
-    rl::Ref<rl::GameObject> gunUseButton;
-    rl::Ref<rl::GameObject> gunTypeInfo;
-    int detailRefreshes = 0;
-    std::string typedText; // what the typewriter would spell out
-
-    void GameInventoryScreenUI() {
-        ++detailRefreshes;
-        typedText = InventoryDetailPanel{mainGunImage, gunHeading, gunDescription, gunTitle, gunPriceCashIcon,
-                                         gunPriceMedalIcon, gunPriceValue, gunBuyButton, gunUseButton, gunTypeInfo}
-                        .show(*GameInventory::instance);
-    }
-    static void reflect(rl::TypeBuilder<UpdateUI>& t) {
-        t.field("inventoryContent", &UpdateUI::inventoryContent)
-            .field("inventoryRef", &UpdateUI::inventoryRef)
-            .field("mainGunImage", &UpdateUI::mainGunImage)
-            .field("gunHeading", &UpdateUI::gunHeading)
-            .field("gunDescription", &UpdateUI::gunDescription)
-            .field("gunTitle", &UpdateUI::gunTitle)
-            .field("gunPriceCashIcon", &UpdateUI::gunPriceCashIcon)
-            .field("gunPriceMedalIcon", &UpdateUI::gunPriceMedalIcon)
-            .field("gunPriceValue", &UpdateUI::gunPriceValue)
-            .field("gunBuyButton", &UpdateUI::gunBuyButton)
-            .field("gunUseButton", &UpdateUI::gunUseButton)
-            .field("gunTypeInfo", &UpdateUI::gunTypeInfo)
-            .op("GameInventoryScreenUI", &UpdateUI::GameInventoryScreenUI);
+    int rewardAmount = 0;
+    std::vector<std::string> rewardedVideos;
+    void ShowBannerAd() {}
+    void ShowInterstitialAd() {}
+    void ShowRewardedVideoAd(std::string reward) { rewardedVideos.push_back(reward); }
+    static void reflect(rl::TypeBuilder<AdsManager>& t) {
+        t.field("rewardAmount", &AdsManager::rewardAmount)
+            .op("ShowBannerAd", &AdsManager::ShowBannerAd)
+            .op("ShowInterstitialAd", &AdsManager::ShowInterstitialAd)
+            .op("ShowRewardedVideoAd", &AdsManager::ShowRewardedVideoAd);
     }
 };
 
@@ -118,9 +83,10 @@ protected:
     void SetUp() override {
         rl::registerUiTypes();
         registerProgressTypes();
+        registerMenuScreenTypes();
         registerInventoryTypes();
-        Menu::staticType();
-        UpdateUI::staticType();
+        ShowCounter::staticType();
+        AdsManager::staticType();
         rl::DebugLog::instance().setEcho(false);
         const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
         root = std::filesystem::temp_directory_path() /
@@ -132,25 +98,34 @@ protected:
             fs::copy(fs::path(RIDGELINE_CONTENT_DIR) / folder, root / folder, fs::copy_options::recursive);
         }
         write("catalogs/test_weapons.json", kTestWeapons);
-        // What the first run stores (FirstRunSetup).
+        // What the first run stores (FirstRunSetup), past the sign-up reward.
         store->setInt(StaticKey::Cash, 50);
         store->setInt(StaticKey::Medal, 5);
         store->setInt(StaticKey::itemBuyStatusOf(0), 1);
         store->setInt(StaticKey::VantorPrimaryWeapon, 2);
         store->setInt(StaticKey::VantorSecondaryWeapon, -1);
+        store->setInt(StaticKey::SignUpRewards, 1);
     }
     void TearDown() override { std::filesystem::remove_all(root); }
 
     void write(const std::string& relative, const std::string& text) const { std::ofstream(root / relative) << text; }
 
-    // The menu scene with the inventory panel and `catalog`, loaded and past its first frame.
+    // The menu scene with the inventory panel and `catalog`, loaded and past
+    // its first frame (on the main menu).
     void openMenu(const std::string& catalog = "catalogs/test_weapons.json") {
         const std::string p = kPanel;
         write("scenes/Menu.json", R"({ "objects": [
           { "name": "Economy", "components": [ { "type": "GameEconomy" } ] },
-          { "name": "Menu", "components": [ { "type": "Menu" } ] },
+          { "name": "Ads", "components": [ { "type": "AdsManager" } ] },
+          { "name": "Menu", "components": [ { "type": "Menu", "menuScreen": "/Canvas/MenuScreen",
+              "inventoryScreen": ")" + p + R"(", "popUpSuccessfulScreen": "/Canvas/SuccessScreen",
+              "popUpFaildScreen": "/Canvas/FaildScreen" } ] },
           { "name": "Canvas", "components": [ { "type": "RectTransform" }, { "type": "Canvas" } ],
-            "children": [ { "$include": "menu/inventory_panel.json" } ] },
+            "children": [
+              { "name": "MenuScreen", "components": [ { "type": "RectTransform" } ] },
+              { "$include": "menu/inventory_panel.json" },
+              { "name": "SuccessScreen", "active": false, "components": [ { "type": "RectTransform" }, { "type": "ShowCounter" } ] },
+              { "name": "FaildScreen", "active": false, "components": [ { "type": "RectTransform" }, { "type": "ShowCounter" } ] } ] },
           { "name": "Screens", "components": [ { "type": "UpdateUI",
               "inventoryContent": ")" + p + R"(/WeaponList/Scroll/Content",
               "inventoryRef": ")" + p + R"(/Templates/WeaponRow",
@@ -171,13 +146,23 @@ protected:
         const std::string contentRoot = root.string();
         world.registerScene("Menu", [contentRoot] { return std::make_unique<rl::SceneFileBuilder>(contentRoot, "scenes/Menu.json"); });
         ASSERT_TRUE(world.loadSceneNow("Menu"));
-        world.frame(1.0f / 60.0f);
+        frames(1);
         ASSERT_TRUE(GameInventory::instance);
+    }
+    // The player opens the inventory panel from the main menu.
+    void openInventory() {
+        navigator().GoToInventoryScreen();
+        frames(1);
+    }
+    void frames(int n) {
+        for (int i = 0; i < n; ++i) world.frame(1.0f / 60.0f);
     }
 
     GameInventory& inventory() const { return *GameInventory::instance; }
-    Menu& menu() const { return *at("/Menu").getComponent<Menu>(); }
-    UpdateUI& screen() const { return *at("/Screens").getComponent<UpdateUI>(); }
+    Menu& navigator() const { return *Menu::instance; }
+    AdsManager& ads() const { return *at("/Ads").getComponent<AdsManager>(); }
+    int successPopUps() const { return at("/Canvas/SuccessScreen").getComponent<ShowCounter>()->shows; }
+    int failurePopUps() const { return at("/Canvas/FaildScreen").getComponent<ShowCounter>()->shows; }
     // "/Root/Child/..." from the scene roots, inactive objects included.
     rl::GameObject& at(const std::string& path) const {
         const std::string rest = path.substr(1);
@@ -189,8 +174,15 @@ protected:
         }
         throw std::runtime_error("no object at " + path);
     }
+    // "parent/child" (appended, not concatenated: GCC 12 warns wrongly about `a + "/" + b` here).
+    static std::string under(std::string parent, const std::string& child) {
+        parent += '/';
+        parent += child;
+        return parent;
+    }
     // The button of row i ("<i>/<i>" under the list container).
-    rl::GameObject& rowButton(int i) const { return at(std::string(kRows) + "/" + std::to_string(i) + "/" + std::to_string(i)); }
+    rl::GameObject& rowButton(int i) const { return at(under(under(kRows, std::to_string(i)), std::to_string(i))); }
+    std::string rowLabel(int i) const { return rowButton(i).findPath("SelectInfo/InfoText")->getComponent<rl::ui::Text>()->text; }
     std::string text(const std::string& path) const { return at(path).getComponent<rl::ui::Text>()->text; }
     bool shown(const std::string& path) const { return at(path).activeSelf(); }
     int stored(std::string_view key, int fallback = 0) const { return store->getInt(key, fallback); }

@@ -33,8 +33,8 @@ TEST_F(InventoryTest, APurchaseNeedsTheWholePriceInTheWeaponsCurrency) {
         EXPECT_EQ(GameInventory::isOwned(c.weapon), c.bought);
         EXPECT_EQ(stored(StaticKey::Cash), c.cashAfter);
         EXPECT_EQ(stored(StaticKey::Medal), c.medalsAfter);
-        EXPECT_EQ(menu().successPopUps, c.bought ? 1 : 0);
-        EXPECT_EQ(menu().failurePopUps, c.bought ? 0 : 1);
+        EXPECT_EQ(successPopUps(), c.bought ? 1 : 0);
+        EXPECT_EQ(failurePopUps(), c.bought ? 0 : 1);
         // A weapon bought is equipped at once; a failed purchase stores nothing.
         const bool primary = inventory().allInventoryInformation[static_cast<std::size_t>(c.weapon)].gunType ==
                              InventoryGame::gunType::Primary;
@@ -53,7 +53,7 @@ TEST_F(InventoryTest, BuyingASecondaryEquipsItBesideThePrimary) {
     EXPECT_EQ(stored(StaticKey::PrimaryWeapon), 0);
     EXPECT_EQ(stored(StaticKey::VantorPrimaryWeapon), 2);
     EXPECT_EQ(stored(StaticKey::Cash), 750);
-    EXPECT_EQ(rowButton(1).findPath("SelectInfo/InfoText")->getComponent<rl::ui::Text>()->text, "Secondary");
+    EXPECT_EQ(rowLabel(1), "Secondary");
     EXPECT_FALSE(rowButton(1).findChild("BuyInfo")->activeSelf());
 }
 
@@ -68,7 +68,7 @@ TEST_F(InventoryTest, ACurrencyOutsideTheEnumerationSellsNothing) {
     EXPECT_FALSE(GameInventory::isOwned(1));
     EXPECT_EQ(stored(StaticKey::Cash), 100);
     EXPECT_EQ(stored(StaticKey::Medal), 100);
-    EXPECT_EQ(menu().successPopUps + menu().failurePopUps, 0);
+    EXPECT_EQ(successPopUps() + failurePopUps(), 0);
 }
 
 } // namespace

@@ -2,7 +2,7 @@
 
 namespace ridgeline::test {
 
-RL_DEFINE_COMPONENT(Menu)
-RL_DEFINE_COMPONENT(UpdateUI)
+RL_DEFINE_COMPONENT(ShowCounter)
+RL_DEFINE_COMPONENT(AdsManager)
 
 } // namespace ridgeline::test

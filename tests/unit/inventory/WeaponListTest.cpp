@@ -3,6 +3,7 @@
 #include <gmock/gmock.h>
 
 #include "InventoryFixture.h"
+#include "menu/MenuSound.h"
 #include "platform/ui/UiAutomation.h"
 
 namespace ridgeline::test {
@@ -17,7 +18,7 @@ TEST_F(InventoryTest, FirstStartBuildsOneRowPerWeaponAndEquipsTheOwnedFirstWeapo
     for (int i = 0; i < 4; ++i) {
         rl::GameObject& row = *rows.child(static_cast<std::size_t>(i));
         EXPECT_EQ(row.name(), std::to_string(i));
-        EXPECT_TRUE(row.activeInHierarchy()) << "copies of the hidden template are shown";
+        EXPECT_TRUE(row.activeSelf()) << "copies of the hidden template are shown";
         rl::GameObject& button = rowButton(i);
         EXPECT_EQ(button.siblingIndex(), 0u) << "the renamed \"Inventory\" child";
         EXPECT_EQ(button.findPath("Title/Text")->getComponent<rl::ui::Text>()->text, titles[i]);
@@ -35,7 +36,7 @@ TEST_F(InventoryTest, FirstStartBuildsOneRowPerWeaponAndEquipsTheOwnedFirstWeapo
 
     // Owned: the kind label; not owned: the price in its currency.
     EXPECT_FALSE(rowButton(0).findChild("BuyInfo")->activeSelf());
-    EXPECT_EQ(rowButton(0).findPath("SelectInfo/InfoText")->getComponent<rl::ui::Text>()->text, "Primary");
+    EXPECT_EQ(rowLabel(0), "Primary");
     EXPECT_TRUE(rowButton(1).findChild("BuyInfo")->activeSelf());
     EXPECT_FALSE(rowButton(1).findChild("SelectInfo")->activeSelf());
     EXPECT_TRUE(rowButton(1).findPath("BuyInfo/CashImage")->activeSelf());
@@ -60,7 +61,7 @@ TEST_F(InventoryTest, TheKindsHaveTheirOwnSlotsAndTheFirstSecondaryIsItsDefault)
     openMenu();
     // Before any secondary is equipped, the first secondary of the catalog reads as the equipped one...
     EXPECT_EQ(inventory().SecondaryWeaponIndex(), 1);
-    EXPECT_EQ(rowButton(1).findPath("SelectInfo/InfoText")->getComponent<rl::ui::Text>()->text, "Secondary");
+    EXPECT_EQ(rowLabel(1), "Secondary");
     // ...while the level still gets none.
     EXPECT_EQ(stored(StaticKey::VantorSecondaryWeapon), -1);
 
@@ -71,9 +72,9 @@ TEST_F(InventoryTest, TheKindsHaveTheirOwnSlotsAndTheFirstSecondaryIsItsDefault)
     EXPECT_EQ(stored(StaticKey::VantorSecondaryWeapon), 8);
     EXPECT_EQ(stored(StaticKey::PrimaryWeapon), 0) << "a secondary never replaces the primary";
     EXPECT_EQ(stored(StaticKey::VantorPrimaryWeapon), 2);
-    EXPECT_EQ(rowButton(3).findPath("SelectInfo/InfoText")->getComponent<rl::ui::Text>()->text, "Secondary");
-    EXPECT_EQ(rowButton(1).findPath("SelectInfo/InfoText")->getComponent<rl::ui::Text>()->text, "Use");
-    EXPECT_EQ(rowButton(0).findPath("SelectInfo/InfoText")->getComponent<rl::ui::Text>()->text, "Primary");
+    EXPECT_EQ(rowLabel(3), "Secondary");
+    EXPECT_EQ(rowLabel(1), "Use");
+    EXPECT_EQ(rowLabel(0), "Primary");
 }
 
 TEST_F(InventoryTest, BrowsingToAWeaponNotOwnedEquipsNothingEvenAfterTheMenuReopens) {
@@ -89,17 +90,19 @@ TEST_F(InventoryTest, BrowsingToAWeaponNotOwnedEquipsNothingEvenAfterTheMenuReop
 
 TEST_F(InventoryTest, NextAndPreviousWrapAroundAndLeaveTheMarkersAlone) {
     openMenu();
+    openInventory();
     struct Step {
         int from;
         bool next;
         int to;
+        const char* shows;
     };
-    for (const Step s : {Step{0, true, 1}, Step{3, true, 0}, Step{0, false, 3}, Step{2, false, 1}}) {
+    for (const Step s : {Step{0, true, 1, "Sidearm"}, Step{3, true, 0, "Starter"}, Step{0, false, 3, "Hand Cannon"},
+                         Step{2, false, 1, "Sidearm"}}) {
         browse(s.from);
-        const int refreshes = screen().detailRefreshes;
         s.next ? inventory().NextInventoryWeapon() : inventory().PreviousInventoryWeapon();
         EXPECT_EQ(stored(StaticKey::LastWeaponSelectInInventory), s.to) << s.from << (s.next ? " next" : " previous");
-        EXPECT_EQ(screen().detailRefreshes, refreshes + 1);
+        EXPECT_EQ(text(std::string(kDetail) + "/GunHeading"), s.shows) << "the detail panel follows";
     }
     EXPECT_TRUE(rowButton(0).findChild("selected")->activeSelf());
     EXPECT_FALSE(rowButton(1).findChild("selected")->activeSelf());
@@ -107,7 +110,10 @@ TEST_F(InventoryTest, NextAndPreviousWrapAroundAndLeaveTheMarkersAlone) {
 
 TEST_F(InventoryTest, ClickingARowBrowsesItsWeaponAndMovesTheMarker) {
     openMenu();
+    openInventory();
+    const long clicks = menusound::clickRequests();
     ASSERT_EQ(rl::uiClick(rowButton(2)), "");
+    EXPECT_EQ(menusound::clickRequests(), clicks + 1) << "a row click plays the click";
     EXPECT_EQ(stored(StaticKey::LastWeaponSelectInInventory), 2);
     for (int i = 0; i < 4; ++i) EXPECT_EQ(rowButton(i).findChild("selected")->activeSelf(), i == 2) << i;
     EXPECT_EQ(text(std::string(kDetail) + "/GunHeading"), "Scoped");
@@ -125,11 +131,11 @@ TEST_F(InventoryTest, VideosCountDownAndTheLastOneUnlocksTheWeapon) {
     inventory().RewardedVideoSuccess();
     EXPECT_EQ(text(count), "1");
     EXPECT_FALSE(GameInventory::isOwned(2));
-    EXPECT_EQ(menu().successPopUps, 0);
+    EXPECT_EQ(successPopUps(), 0);
 
     inventory().RewardedVideoSuccess();
     EXPECT_TRUE(GameInventory::isOwned(2));
-    EXPECT_EQ(menu().successPopUps, 1);
+    EXPECT_EQ(successPopUps(), 1);
     EXPECT_EQ(stored(StaticKey::gunRewardedVideoCountOf(2)), 0);
     EXPECT_EQ(stored(StaticKey::Medal), 5) << "a video unlock costs nothing";
     // The offer moves on to the next weapon not owned.
@@ -137,7 +143,7 @@ TEST_F(InventoryTest, VideosCountDownAndTheLastOneUnlocksTheWeapon) {
     EXPECT_EQ(text(count), "5");
     EXPECT_EQ(at(std::string(kDetail) + "/FreeGun/GunImage").getComponent<rl::ui::Image>()->sprite, "weapon/desert-hawk");
     EXPECT_FALSE(rowButton(2).findChild("BuyInfo")->activeSelf());
-    EXPECT_EQ(rowButton(2).findPath("SelectInfo/InfoText")->getComponent<rl::ui::Text>()->text, "Use");
+    EXPECT_EQ(rowLabel(2), "Use");
 }
 
 TEST_F(InventoryTest, WithEverythingOwnedTheOfferKeepsWhatItShowed) {

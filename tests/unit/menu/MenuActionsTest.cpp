@@ -3,6 +3,7 @@
 #include "menu/MenuLinks.h"
 #include "platform/engine/AppServices.h"
 #include "platform/engine/Log.h"
+#include "inventory/InventoryInformation.h"
 #include "progress/GameData.h"
 #include "progress/StaticKey.h"
 
@@ -55,15 +56,32 @@ TEST_F(MenuActionsTest, RewardedVideosSetTheAmountAndAskForTheirReward) {
 }
 
 TEST_F(MenuActionsTest, InventoryButtonsForwardToTheInventoryWithAClickEach) {
-    inventory->calls.clear();
+    // Position 0 is owned from the first run and equipped as the primary.
+    const int bought = 2;
+    ASSERT_EQ(inventory->allInventoryInformation[bought].buyingType, InventoryGame::buyingType::Cash);
+    ASSERT_EQ(inventory->allInventoryInformation[bought].gunType, InventoryGame::gunType::Primary);
+    const int price = inventory->allInventoryInformation[bought].inventoryPrice;
+    store->setInt(StaticKey::Cash, price + 10);
+    const int last = inventory->weaponCount() - 1;
+    std::vector<int> browsed;
     const long clicks = clicksDuring([&] {
+        store->setInt(StaticKey::LastWeaponSelectInInventory, bought);
         menu().ItemBuyFromInventory();
+        EXPECT_EQ(store->getInt(StaticKey::Cash, -1), 10) << "bought at its price";
+        EXPECT_EQ(store->getInt(StaticKey::itemBuyStatusOf(bought), 0), 1);
+        EXPECT_EQ(store->getInt(StaticKey::PrimaryWeapon, -1), bought) << "a purchase is equipped";
+        store->setInt(StaticKey::LastWeaponSelectInInventory, 0);
         menu().ItemUseFromInventory();
+        EXPECT_EQ(store->getInt(StaticKey::PrimaryWeapon, -1), 0);
         menu().NextInventoryWeapon();
+        browsed.push_back(store->getInt(StaticKey::LastWeaponSelectInInventory, -1));
         menu().PreviousInventoryWeapon();
+        browsed.push_back(store->getInt(StaticKey::LastWeaponSelectInInventory, -1));
+        menu().PreviousInventoryWeapon();
+        browsed.push_back(store->getInt(StaticKey::LastWeaponSelectInInventory, -1));
     });
-    EXPECT_EQ(clicks, 4);
-    EXPECT_EQ(inventory->calls, (std::vector<std::string>{"buy", "use", "next", "previous"}));
+    EXPECT_EQ(clicks, 5);
+    EXPECT_EQ(browsed, (std::vector<int>{1, 0, last})) << "browsing wraps around";
 }
 
 TEST_F(MenuActionsTest, MissionStartWritesLevelToPlayAndLoadsTheStorysSceneBehindTheBar) {

@@ -1,7 +1,6 @@
 #pragma once
-// Stand-ins registered under the names of the components the menu calls by
-// name: the ad facade, the quest list and the weapons inventory. They record
-// what they are asked.
+// A stand-in registered under the name of the ad facade, which the menu calls
+// by name and which the game does not have yet. It records what it is asked.
 #include <string>
 #include <vector>
 
@@ -32,30 +31,6 @@ public:
     void ShowInterstitialAd() { ++interstitials; }
     void ShowRewardedVideoAd(RewardType type) { videos.push_back(type); }
     static void reflect(rl::TypeBuilder<AdsManager>& t);
-};
-
-class GameQuests : public rl::Component {
-    RL_COMPONENT(GameQuests)
-public:
-    std::string pending = "0";
-    int refreshes = 0;
-
-    std::string CalculatePendingReward() const { return pending; }
-    void GameQuestScreenUI() { ++refreshes; }
-    static void reflect(rl::TypeBuilder<GameQuests>& t);
-};
-
-class GameInventory : public rl::Component {
-    RL_COMPONENT(GameInventory)
-public:
-    std::vector<std::string> calls;
-
-    void ItemBuyFromInventory() { calls.push_back("buy"); }
-    void ItemUseFromInventory() { calls.push_back("use"); }
-    void NextInventoryWeapon() { calls.push_back("next"); }
-    void PreviousInventoryWeapon() { calls.push_back("previous"); }
-    void GameInventoryScreenUI() { calls.push_back("refresh"); }
-    static void reflect(rl::TypeBuilder<GameInventory>& t);
 };
 
 void registerMenuStandIns();

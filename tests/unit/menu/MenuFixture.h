@@ -1,7 +1,8 @@
 #pragma once
-// A world with the UI toolkit, the menu's components, an in-memory store and
-// a scratch content folder whose scene files the tests write. Frames are half
-// a second long, so the scaled clock stays on exact half seconds.
+// A world with the UI toolkit, the menu's and the inventory's components, an
+// in-memory store and a scratch content folder whose scene files the tests
+// write. Frames are half a second long, so the scaled clock stays on exact
+// half seconds.
 #include <unistd.h>
 
 #include <filesystem>
@@ -13,6 +14,7 @@
 #include <gtest/gtest.h>
 
 #include "audio/GameAudioTypes.h"
+#include "inventory/InventoryTypes.h"
 #include "menu/MenuTypes.h"
 #include "platform/engine/AppServices.h"
 #include "platform/engine/GameObject.h"
@@ -35,6 +37,7 @@ protected:
         registerProgressTypes();
         registerGameAudioTypes();
         registerMenuTypes();
+        registerInventoryTypes(); // the start-up scene holds the in-app store
         rl::AppServices::instance().reset();
         const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
         root = std::filesystem::temp_directory_path() /

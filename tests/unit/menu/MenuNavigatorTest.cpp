@@ -12,12 +12,16 @@ constexpr const char* kBar = "/MenuCanvas/TopBar/";
 
 class MenuNavigatorTest : public MenuSceneTest {
 protected:
-    // On the main menu with the stand-ins in place.
+    // On the main menu with the ad stand-in in place.
     void startOnMainMenu() {
         store->setInt(StaticKey::SignUpRewards, 1);
         load();
         addStandIns();
         frames();
+    }
+    // The first `n` quests completed and not claimed: `n` rewards pending.
+    void completeQuests(int n) {
+        for (int q = 0; q < n; ++q) store->setInt(StaticKey::questCompletedOf(q), 1);
     }
     // Back button, cash tab, medal tab, title 1, title 2 as "10110".
     std::string bar() const {
@@ -171,7 +175,7 @@ TEST_F(MenuNavigatorTest, TheBackKeyOnTheMainMenuOpensTheQuitConfirmationAndNoAn
     EXPECT_EQ(menu().screenName, "ExitScreen");
     EXPECT_TRUE(shown("/MenuCanvas/ExitScreen"));
 
-    quests->pending = "2";
+    completeQuests(2);
     click("/MenuCanvas/ExitScreen/Frame/Dialog/NoButton");
     EXPECT_EQ(menu().screenName, "MenuScreen");
     EXPECT_TRUE(shown("/MenuCanvas/MenuScreen"));
@@ -194,32 +198,22 @@ TEST_F(MenuNavigatorTest, TheInAppPopUpStaysThroughSwitchesUntilItIsClosed) {
     EXPECT_TRUE(shown("/MenuCanvas/In-AppScreen"));
     EXPECT_TRUE(shown("/MenuCanvas/SettingScreen"));
 
-    inventory->calls.clear();
     click("/MenuCanvas/In-AppScreen/Dialog/CloseButton");
     EXPECT_FALSE(shown("/MenuCanvas/In-AppScreen"));
-    EXPECT_EQ(menu().screenName, menu().inventoryScreen ? "InventoryScreen" : "SettingScreen");
-    EXPECT_EQ(inventory->calls, std::vector<std::string>{"refresh"}) << "the inventory refreshes after it shows";
-}
-
-TEST_F(MenuNavigatorTest, ScreensRefreshThroughTheQuestAndInventoryComponents) {
-    startOnMainMenu();
-    const int before = quests->refreshes;
-    menu().GoToModeScreen();
-    menu().GoToStoryScreen();
-    menu().GoToMedalScreen();
-    EXPECT_EQ(quests->refreshes, before + 3);
-    menu().GoToInventoryScreen();
-    EXPECT_EQ(inventory->calls.back(), "refresh");
+    EXPECT_EQ(menu().screenName, "InventoryScreen");
+    EXPECT_TRUE(shown("/MenuCanvas/InventoryScreen"));
+    EXPECT_EQ(screens().gunHeading->text, inventory->allInventoryInformation[0].inventoryTitle) << "the weapon detail is filled on return";
 }
 
 TEST_F(MenuNavigatorTest, TheMainMenuBadgeCountsAgainOneSecondLater) {
     store->setInt(StaticKey::SignUpRewards, 1);
     load();
     addStandIns();
-    quests->pending = "3";
+    completeQuests(3);
     frames();
     EXPECT_EQ(text("/MenuCanvas/MenuScreen/Tiles/Quests/ClaimBadge/Count"), "3");
-    quests->pending = "1";
+    store->setInt(StaticKey::rewardClaimedOf(0), 1);
+    store->setInt(StaticKey::rewardClaimedOf(1), 1);
     frames(50);
     EXPECT_EQ(text("/MenuCanvas/MenuScreen/Tiles/Quests/ClaimBadge/Count"), "3");
     frames(15);

@@ -1,16 +1,19 @@
 #include "MenuSceneFixture.h"
 
 #include "audio/GameAudioTypes.h"
+#include "inventory/InventoryTypes.h"
 #include "menu/MenuScreenTypes.h"
 #include "menu/MenuTypes.h"
 #include "platform/engine/AppServices.h"
 #include "platform/engine/Log.h"
+#include "platform/kits/dailyreward/DailyRewardTypes.h"
 #include "platform/reflect/LoadContext.h"
 #include "platform/reflect/SceneFile.h"
 #include "platform/ui/Text.h"
 #include "platform/ui/UiAutomation.h"
 #include "platform/ui/UiTypes.h"
 #include "progress/ProgressTypes.h"
+#include "quests/QuestTypes.h"
 
 namespace ridgeline::test {
 
@@ -21,6 +24,9 @@ void MenuSceneTest::SetUp() {
     registerGameAudioTypes();
     registerMenuTypes();
     registerMenuScreenTypes();
+    registerInventoryTypes();
+    registerQuestTypes();
+    rl::registerDailyRewardTypes();
     registerMenuStandIns();
     rl::AppServices::instance().reset();
     world.registerScene("Menu", [] { return std::make_unique<rl::SceneFileBuilder>(RIDGELINE_CONTENT_DIR, "scenes/Menu.json"); });
@@ -32,8 +38,9 @@ void MenuSceneTest::load() { ASSERT_TRUE(world.loadSceneNow("Menu")); }
 
 void MenuSceneTest::addStandIns() {
     ads = &world.createObject("Ads").addComponent<AdsManager>();
-    quests = &world.createObject("Quests").addComponent<GameQuests>();
-    inventory = &world.createObject("Inventory").addComponent<GameInventory>();
+    quests = GameQuests::instance.get();
+    inventory = GameInventory::instance.get();
+    if (!quests || !inventory) throw std::runtime_error("the menu scene holds no GameQuests or GameInventory");
 }
 
 rl::GameObject& MenuSceneTest::object(const std::string& path) const {

@@ -1,7 +1,8 @@
 #pragma once
 // The shipped menu scene (content/scenes/Menu.json) in a world with the UI
-// toolkit and an in-memory store, with stand-ins for the subsystems the menu
-// reaches by name (ad facade, quests, inventory). Frames are 1/60 s.
+// toolkit and an in-memory store. The scene's own inventory, quests and
+// daily-reward calendar are the real ones; the ad facade, which the game does
+// not have yet, is a stand-in. Frames are 1/60 s.
 #include <memory>
 #include <stdexcept>
 #include <string>
@@ -9,11 +10,13 @@
 #include <gtest/gtest.h>
 
 #include "MenuFakes.h"
+#include "inventory/GameInventory.h"
 #include "menu/Menu.h"
 #include "menu/MenuSound.h"
 #include "menu/UpdateUI.h"
 #include "platform/engine/World.h"
 #include "platform/store/Prefs.h"
+#include "quests/GameQuests.h"
 
 namespace ridgeline::test {
 
@@ -31,7 +34,8 @@ protected:
         load();
         frames();
     }
-    // Stand-ins placed in the scene before its first frame.
+    // The ad stand-in placed in the scene before its first frame; `quests` and
+    // `inventory` point at the scene's own components.
     void addStandIns();
 
     void frames(int n = 1) {

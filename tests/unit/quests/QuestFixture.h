@@ -1,8 +1,8 @@
 #pragma once
 // A menu scene around the shipped quest panel: GameData with 3 modes and 2
-// stories, an ad facade stand-in, a main-menu badge, the screen component
-// UpdateUI (a stand-in with the real one's field names, refreshing the rows
-// the way the menu's does) and GameQuests with a test catalog or the shipped one.
+// stories, an ad facade stand-in, a main-menu badge, the menu's screen
+// component UpdateUI wired the way the menu scene wires it (it refreshes the
+// rows), and GameQuests with a test catalog or the shipped one.
 #include <unistd.h>
 
 #include <filesystem>
@@ -13,6 +13,8 @@
 
 #include <gtest/gtest.h>
 
+#include "menu/MenuScreenTypes.h"
+#include "menu/UpdateUI.h"
 #include "platform/engine/Log.h"
 #include "platform/engine/World.h"
 #include "platform/reflect/SceneFile.h"
@@ -23,7 +25,6 @@
 #include "progress/ProgressTypes.h"
 #include "progress/StaticKey.h"
 #include "quests/GameQuests.h"
-#include "quests/QuestScreen.h"
 #include "quests/QuestTypes.h"
 
 namespace ridgeline::test {
@@ -36,30 +37,6 @@ public:
     static void reflect(rl::TypeBuilder<AdsManager>& t) { t.op("ShowInterstitialAd", &AdsManager::ShowInterstitialAd); }
 };
 
-class UpdateUI : public rl::Component {
-    RL_COMPONENT(UpdateUI)
-public:
-    rl::Ref<rl::GameObject> menuClaimReward;
-    rl::Ref<rl::ui::Text> menuClaimRewardText;
-    rl::Ref<rl::GameObject> questContent;
-    rl::Ref<rl::GameObject> questRef;
-    int rowRefreshes = 0;
-
-    void GameQuestScreenUI() {
-        ++rowRefreshes;
-        if (questContent && GameQuests::instance) refreshQuestRows(*questContent, *GameQuests::instance);
-    }
-    rl::Routine UpdatingPendingReward() { return pendingRewardRefresh(menuClaimRewardText); }
-    static void reflect(rl::TypeBuilder<UpdateUI>& t) {
-        t.field("menuClaimReward", &UpdateUI::menuClaimReward)
-            .field("menuClaimRewardText", &UpdateUI::menuClaimRewardText)
-            .field("questContent", &UpdateUI::questContent)
-            .field("questRef", &UpdateUI::questRef)
-            .op("GameQuestScreenUI", &UpdateUI::GameQuestScreenUI)
-            .op("UpdatingPendingReward", &UpdateUI::UpdatingPendingReward);
-    }
-};
-
 class QuestTest : public ::testing::Test {
 protected:
     static constexpr const char* kRows = "/Canvas/MedalScreen/QuestList/Scroll/Content";
@@ -67,9 +44,9 @@ protected:
     void SetUp() override {
         rl::registerUiTypes();
         registerProgressTypes();
+        registerMenuScreenTypes();
         registerQuestTypes();
         AdsManager::staticType();
-        UpdateUI::staticType();
         rl::DebugLog::instance().setEcho(false);
         const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
         root = std::filesystem::temp_directory_path() /
@@ -112,7 +89,7 @@ protected:
     }
 
     GameQuests& gameQuests() const { return *GameQuests::instance; }
-    UpdateUI& screen() const { return *at("/Screens").getComponent<UpdateUI>(); }
+    UpdateUI& screen() const { return *UpdateUI::instance; }
     AdsManager& ads() const { return *at("/Ads").getComponent<AdsManager>(); }
     // "/Root/Child/..." from the scene roots, inactive objects included.
     rl::GameObject& at(const std::string& path) const {
@@ -125,7 +102,13 @@ protected:
         }
         throw std::runtime_error("no object at " + path);
     }
-    rl::GameObject& row(int q) const { return at(std::string(kRows) + "/" + std::to_string(q)); }
+    rl::GameObject& row(int q) const {
+        // Appended, not concatenated: GCC 12 warns wrongly about `a + "/" + b` here.
+        std::string path(kRows);
+        path += '/';
+        path += std::to_string(q);
+        return at(path);
+    }
     rl::GameObject& claimButton(int q) const { return *row(q).findPath("BG/" + std::to_string(q)); }
     std::string claimText(int q) const { return claimButton(q).findChild("ClaimBtnText")->getComponent<rl::ui::Text>()->text; }
     bool claimable(int q) const { return claimButton(q).getComponent<rl::ui::Button>()->interactable; }

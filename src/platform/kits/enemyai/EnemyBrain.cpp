@@ -14,7 +14,8 @@
 
 namespace rl {
 
-void EnemyBrain::onCreate() {
+void EnemyBrain::onStart() {
+    EnemySteering::settle(gameObject());
     home_ = gameObject().position();
     heardSerial_ = GunfireNoise::latestSerial();
 }

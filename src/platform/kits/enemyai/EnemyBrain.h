@@ -34,7 +34,8 @@ protected:
     EnemyBrain() = default;
     EnemyBrain(const EnemyBrain& other) : Component(other) {}
 
-    void onCreate() override;
+    // Home is where it stands on its first frame: a copy is placed after it comes to life.
+    void onStart() override;
     // Sends the trigger to the Animator unless it is the one sent last
     // (always = true sends it again: a shot, a blow).
     void animate(const char* trigger, bool always = false);

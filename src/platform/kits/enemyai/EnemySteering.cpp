@@ -22,6 +22,8 @@ constexpr float kGravity = 20.0f;
 constexpr float kGroundedFallSpeed = 1.0f;
 constexpr float kStuckAfter = 0.8f;      // seconds without progress
 constexpr float kSidestepSeconds = 1.0f;
+constexpr float kSettleFrom = 30.0f;     // a misplaced character looks this far up for a top to stand on
+constexpr float kBodyRadius = 0.3f;
 // What a walking enemy steers round: level geometry and other characters,
 // not the player (a zombie walks right up to him) nor anyone's hit boxes.
 constexpr LayerMask kProbeMask = kit::kSightMask | layerBit(kit::kEnemyBodyLayer);
@@ -55,22 +57,39 @@ glm::vec3 EnemySteering::headingToward(const GameObject& self, const glm::vec3& 
         sidestepSeconds_ -= dt;
         return sidestep_;
     }
-    if (clear(self, wanted, kProbeLength)) {
-        side_ = 0;
-        return wanted;
-    }
-    // Fan out from the wanted heading, the side chosen last first.
-    const int first = side_ != 0 ? side_ : 1;
-    for (float angle : {30.0f, 60.0f, 90.0f, 120.0f, 150.0f}) {
-        for (int sign : {first, -first}) {
-            const glm::vec3 h = rotateY(wanted, angle * static_cast<float>(sign));
-            if (clear(self, h, kProbeLength)) {
-                side_ = sign;
-                return h;
-            }
+    if (clear(self, wanted, kProbeLength)) return wanted;
+    // Round the obstacle on one side, the nearest clear heading on it; the side
+    // stays chosen, so the character follows a wall instead of dithering at it.
+    // A side closed all round (a corner) gives way to the other one.
+    const auto firstClear = [&](int side) -> float {
+        for (float angle = 30.0f; angle <= 150.0f; angle += 30.0f) {
+            if (clear(self, rotateY(wanted, angle * static_cast<float>(side)), kProbeLength)) return angle;
         }
+        return -1.0f;
+    };
+    if (side_ == 0) {
+        const float right = firstClear(1);
+        const float left = firstClear(-1);
+        side_ = left >= 0.0f && (right < 0.0f || left < right) ? -1 : 1;
+    }
+    for (int attempt = 0; attempt < 2; ++attempt) {
+        if (const float angle = firstClear(side_); angle >= 0.0f) return rotateY(wanted, angle * static_cast<float>(side_));
+        side_ = -side_;
     }
     return -wanted; // boxed in: back out
+}
+
+bool EnemySteering::settle(GameObject& self) {
+    PhysicsWorld& physics = PhysicsWorld::current();
+    const glm::vec3 feet = self.position();
+    const auto inside = [&](const glm::vec3& at) {
+        return !physics.overlapSphere(at + glm::vec3(0, 0.9f, 0), kBodyRadius, kit::kSightMask).empty();
+    };
+    if (!inside(feet)) return false;
+    const auto top = physics.raycast(feet + glm::vec3(0, kSettleFrom, 0), {0, -1, 0}, kSettleFrom + 1.0f, kit::kSightMask);
+    if (!top || inside(top->point)) return false;
+    self.setPosition(top->point + glm::vec3(0, 0.02f, 0));
+    return true;
 }
 
 float EnemySteering::moveToward(GameObject& self, const glm::vec3& target, float speed, float turnDegreesPerSecond,
@@ -98,7 +117,7 @@ float EnemySteering::moveToward(GameObject& self, const glm::vec3& target, float
     }
     if (stuckSeconds_ > kStuckAfter) {
         stuckSeconds_ = 0.0f;
-        side_ = side_ >= 0 ? -1 : 1;
+        side_ = side_ > 0 ? -1 : 1;
         sidestep_ = rotateY(heading, 90.0f * static_cast<float>(side_));
         sidestepSeconds_ = kSidestepSeconds;
     }

@@ -6,9 +6,10 @@
 // cover, enemies spawn at random points and mostly hold them, and a zombie
 // makes straight for the player. Whisker probes at hip height (so steps and
 // kerbs the motor climbs are no obstacle) try headings fanning out from the
-// wanted one and take the nearest clear one, keeping to the side chosen last
-// so it does not dither at a wall; a character that has not got anywhere for
-// a while sidesteps for a moment. A level with rooms and corridors would want
+// wanted one and take the nearest clear one on the side chosen for the first
+// obstacle, keeping to that side so it follows a wall to its end instead of
+// dithering at it; a character that has not got anywhere for a while tries
+// the other side with a sidestep. A level with rooms and corridors would want
 // a navigation mesh (Recast/Detour) instead; nothing here assumes otherwise
 // of the callers, who only ask to go toward a point.
 #include <glm/vec3.hpp>
@@ -29,6 +30,9 @@ public:
     void stand(GameObject& self, float dt);
     // Turns toward a point; returns the angle still between facing and it, degrees.
     static float face(GameObject& self, const glm::vec3& point, float turnDegreesPerSecond, float dt);
+    // A character placed inside something solid (a spawn point in a house)
+    // is lifted onto its top; true when it was moved.
+    static bool settle(GameObject& self);
     // Whether a probe from the character's hips along `heading` runs `length` clear.
     static bool clear(const GameObject& self, const glm::vec3& heading, float length);
 
@@ -36,7 +40,7 @@ private:
     void move(GameObject& self, const glm::vec3& horizontal, float dt);
 
     float fallSpeed_ = 0.0f;
-    int side_ = 0;             // +1 / -1: the side last chosen round an obstacle
+    int side_ = 0;             // +1 / -1: the side it goes round obstacles (0: none yet)
     float stuckSeconds_ = 0.0f;
     float sidestepSeconds_ = 0.0f;
     glm::vec3 sidestep_{0.0f};

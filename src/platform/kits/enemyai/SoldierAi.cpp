@@ -23,6 +23,8 @@ constexpr float kLookInterval = 0.2f;   // seconds between line-of-sight tests
 constexpr float kLoseSightAfter = 2.5f; // seconds unseen before it goes looking
 constexpr float kAimTolerance = 12.0f;  // degrees off the player it still fires
 constexpr float kArrived = 0.6f;
+constexpr float kSearchFrom = 10.0f;     // metres from the last known place it looks from
+constexpr float kSearchTo = 35.0f;
 
 float flatDistance(const glm::vec3& a, const glm::vec3& b) {
     const glm::vec3 d = b - a;
@@ -65,8 +67,8 @@ float SoldierAi::hitChance(float distance) const {
     return accuracy + (minimumAccuracy - accuracy) * t;
 }
 
-void SoldierAi::onCreate() {
-    EnemyBrain::onCreate();
+void SoldierAi::onStart() {
+    EnemyBrain::onStart();
     target_ = home_;
     // Staggered, so a squad does not test its sight lines in the same frame.
     lookAgainAt_ = now() + Random::global().range(0.0f, kLookInterval);
@@ -117,8 +119,8 @@ bool SoldierAi::seesPlayer(const ShooterPlayer& player) {
 }
 
 void SoldierAi::notice(const glm::vec3& where, bool seen) {
-    lastKnown_ = where;
     if (seen) {
+        lastKnown_ = where;
         unseenSeconds_ = 0.0f;
         if (state != SoldierState::Engage) {
             state = SoldierState::Engage;
@@ -127,11 +129,14 @@ void SoldierAi::notice(const glm::vec3& where, bool seen) {
         }
         return;
     }
-    if (state != SoldierState::Engage) {
-        state = SoldierState::Search;
-        target_ = where;
-        searchUntil_ = now() + searchSeconds;
-    }
+    // Heard again near where it is already looking: it keeps looking round there.
+    const bool elsewhere = state != SoldierState::Search || flatDistance(where, lastKnown_) > kSearchTo;
+    lastKnown_ = where;
+    if (state == SoldierState::Engage) return;
+    state = SoldierState::Search;
+    const double until = now() + searchSeconds + flatDistance(gameObject().position(), where) / std::max(runSpeed, 0.1f);
+    searchUntil_ = std::max(searchUntil_, until);
+    if (elsewhere) target_ = where;
 }
 
 void SoldierAi::patrol(float dt) {
@@ -170,11 +175,21 @@ void SoldierAi::search(float dt) {
         return;
     }
     if (flatDistance(self.position(), target_) < 1.5f) {
+        // Nobody here: look about, then try somewhere close by (he may be above,
+        // or just round a corner).
         steering_.stand(self, dt);
         EnemySteering::face(self, lastKnown_, turnSpeed * 0.5f, dt);
         animate("Idle");
+        if (now() >= pauseUntil_) {
+            pauseUntil_ = now() + Random::global().range(1.0f, 2.5f);
+            // Some way off: from right below a roost or a wall one sees nothing.
+            const float angle = Random::global().range(0.0f, 6.2831853f);
+            const float reach = Random::global().range(kSearchFrom, kSearchTo);
+            target_ = lastKnown_ + glm::vec3(std::cos(angle), 0.0f, std::sin(angle)) * reach;
+        }
         return;
     }
+    pauseUntil_ = now();
     steering_.moveToward(self, target_, runSpeed, turnSpeed, dt);
     animate("Run");
 }
@@ -186,7 +201,7 @@ void SoldierAi::engage(ShooterPlayer& player, float dt) {
         if (unseenSeconds_ > kLoseSightAfter) {
             state = SoldierState::Search;
             target_ = lastKnown_;
-            searchUntil_ = now() + searchSeconds;
+            searchUntil_ = now() + searchSeconds + flatDistance(self.position(), lastKnown_) / std::max(runSpeed, 0.1f);
             return;
         }
     }

@@ -4,10 +4,10 @@
 // clear line of sight) or by hearing a shot nearby or being hit, turns to
 // him and fires back in bursts once it has reacted. Each round hits with a
 // chance that falls with distance (hitChance); a hit hurts the player by
-// `damage`. Out of sight, it goes to where it last knew him to be, and after
-// a while returns to its patrol.
+// `damage`. Out of sight, it goes to where it last knew him to be and looks
+// about there, and after a while returns to its patrol.
 //
-//   { "type": "SoldierAi", "sightRange": 120, "damage": 7, "patrolRadius": 6 }
+//   { "type": "SoldierAi", "sightRange": 120, "damage": 6, "patrolRadius": 6 }
 #include <vector>
 
 #include "platform/kits/enemyai/EnemyBrain.h"
@@ -26,13 +26,13 @@ public:
     float closeRange = 8.0f;      // noticed here whichever way it faces
     float reactionTime = 0.8f;    // from noticing to the first shot
     // Shooting.
-    float damage = 7.0f;
+    float damage = 6.0f;
     int burstShots = 3;
     float shotInterval = 0.15f;
-    float burstPause = 1.4f;
-    float accuracy = 0.7f;        // chance to hit within accurateRange
-    float accurateRange = 12.0f;
-    float minimumAccuracy = 0.04f; // at maximumRange and beyond
+    float burstPause = 1.6f;
+    float accuracy = 0.55f;       // chance to hit within accurateRange
+    float accurateRange = 10.0f;
+    float minimumAccuracy = 0.03f; // at maximumRange and beyond
     float maximumRange = 150.0f;
     float advanceRange = 90.0f;   // in sight but farther: walks closer
     // Moving.
@@ -41,7 +41,7 @@ public:
     float turnSpeed = 240.0f;
     float patrolRadius = 6.0f;    // wanders this far from home (0: holds still)
     std::vector<Ref<GameObject>> patrolPoints; // walked in turn instead, when set
-    float searchSeconds = 10.0f;
+    float searchSeconds = 10.0f;  // looking about, on top of the time to run there
     Ref<GameObject> muzzleFlash;  // a ParticleEmitter
     Ref<GameObject> gun;          // its AudioSource sounds each shot
 
@@ -55,7 +55,7 @@ public:
     static void reflect(TypeBuilder<SoldierAi>& t);
 
 protected:
-    void onCreate() override;
+    void onStart() override;
     void onUpdate() override;
 
 private:
@@ -72,7 +72,7 @@ private:
     double nextShotAt_ = 0.0;
     double lookAgainAt_ = 0.0;    // the next line-of-sight test
     double searchUntil_ = 0.0;
-    double pauseUntil_ = 0.0;     // patrol: standing at a point
+    double pauseUntil_ = 0.0;     // standing at a patrol point, or looking about
     float unseenSeconds_ = 0.0f;
     int shotsLeftInBurst_ = 0;
     int patrolIndex_ = 0;

@@ -42,8 +42,8 @@ void ZombieAi::reflect(TypeBuilder<ZombieAi>& t) {
 
 double ZombieAi::now() const { return gameObject().world()->time().time; }
 
-void ZombieAi::onCreate() {
-    EnemyBrain::onCreate();
+void ZombieAi::onStart() {
+    EnemyBrain::onStart();
     wanderTarget_ = home_;
     lookAgainAt_ = now() + Random::global().range(0.0f, kLookInterval);
 }

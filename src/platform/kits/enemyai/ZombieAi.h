@@ -33,7 +33,7 @@ public:
     static void reflect(TypeBuilder<ZombieAi>& t);
 
 protected:
-    void onCreate() override;
+    void onStart() override;
     void onUpdate() override;
 
 private:

@@ -8,21 +8,27 @@
 #include "platform/engine/World.h"
 #include "platform/kits/shooter/ClearShot.h"
 #include "platform/kits/shooter/KitEnemy.h"
+#include "platform/kits/shooter/KitLayers.h"
 #include "platform/kits/shooter/MouseLook.h"
 #include "platform/kits/shooter/ShooterPlayer.h"
 #include "platform/kits/shooter/Weapon.h"
 #include "platform/kits/shooter/WeaponSet.h"
+#include "platform/physics/PhysicsWorld.h"
 
 namespace rl {
 
 namespace {
 
-constexpr float kScopeFrom = 12.0f;       // metres: nearer than this, fire from the hip
+constexpr float kAimFrom = 12.0f;         // metres: nearer than this, fire from the hip
 constexpr float kTargetRadius = 0.1f;     // metres of the aim point it must be on
 constexpr float kHipTargetSize = 0.35f;   // a spread cone this wide at the target still hits
 constexpr float kMeleeReach = 1.2f;
-constexpr float kStuckAfter = 0.5f;       // seconds of no headway
-constexpr float kSidestepSeconds = 1.2f;
+constexpr float kStuckAfter = 0.6f;       // seconds of no headway
+constexpr float kGiveUpSideSeconds = 6.0f; // sidestepping this long: try the other side
+constexpr float kProbeHeight = 0.9f;      // the bot looks for walls at its waist
+constexpr float kDrawOutAfter = 6.0f;     // seconds with nobody in sight before it fires to draw them out
+constexpr float kDrawOutEvery = 3.0f;
+constexpr float kProbeLength = 2.0f;
 constexpr float kWalkWhenWithin = 60.0f;  // degrees: facing this close, it walks on
 
 float flatDistance(const glm::vec3& a, const glm::vec3& b) {
@@ -141,21 +147,22 @@ void ClearBot::engage(WeaponSet& set, const Target& target, float frameSeconds) 
     for (const char* key : {"a", "d", "left shift"}) hold(key, false);
     stuckSeconds_ = 0.0f;
     sidestepSeconds_ = 0.0f;
-    const bool wantScope = w && w->hasScope() && target.distance > kScopeFrom;
-    hold("mouse1", wantScope);
+    unseenSeconds_ = 0.0f;
+    const bool wantAim = w && w->kind == WeaponKind::Gun && target.distance > kAimFrom;
+    hold("mouse1", wantAim);
     const float offTarget = turnToward(set, target.point, frameSeconds, false);
 
     // Closes in while its weapon scatters wider than the target at this range.
     float goodRange = kMeleeReach;
     if (w && w->kind == WeaponKind::Gun) {
-        const float cone = std::max(wantScope ? w->scopedSpread : w->spread, 0.01f);
+        const float cone = std::max(wantAim ? w->aimedSpread : w->spread, 0.01f);
         goodRange = std::min(kHipTargetSize / std::tan(glm::radians(cone)), w->range * 0.9f);
     }
     hold("w", target.distance > goodRange);
 
     const float tolerance = glm::degrees(std::atan2(kTargetRadius, std::max(target.distance, 0.1f)));
     const bool inReach = !w || w->kind != WeaponKind::Melee || target.distance <= kMeleeReach + 0.4f;
-    const bool canFire = w && w->hasRounds() && !w->reloading() && (!wantScope || w->scoped()) && inReach;
+    const bool canFire = w && w->hasRounds() && !w->reloading() && (!wantAim || w->aiming()) && inReach;
     const bool onTarget = offTarget <= tolerance;
     if (w && w->kind == WeaponKind::Gun && w->automatic) {
         hold("mouse0", onTarget && canFire);
@@ -179,28 +186,61 @@ void ClearBot::approach(WeaponSet& set, const ShooterPlayer& player, float frame
         return flatDistance(here, a->enemyObject().position()) < flatDistance(here, b->enemyObject().position());
     });
     if (nearest == enemies.end()) return;
+
+    // Nobody in sight for a while: a round into the cover near the nearest
+    // enemy draws him out (he hears it strike and comes looking).
+    unseenSeconds_ += frameSeconds;
+    const Weapon* w = set.current();
+    if (unseenSeconds_ > kDrawOutAfter && w && w->kind == WeaponKind::Gun && w->hasRounds()) {
+        for (const char* key : {"w", "a", "d", "left shift"}) hold(key, false);
+        const float offTarget = turnToward(set, (*nearest)->chestPoint(), frameSeconds, false);
+        if (offTarget < 0.5f && w->ready() && !w->reloading()) {
+            tap("mouse0");
+            unseenSeconds_ = kDrawOutAfter - kDrawOutEvery;
+        }
+        return;
+    }
     const float offCourse = turnToward(set, (*nearest)->chestPoint(), frameSeconds, true);
     const bool walking = offCourse < kWalkWhenWithin;
 
-    if (walking && flatDistance(here, lastPosition_) < 0.02f) {
+    // Something in the way: step sideways along it (keeping to one side) until the way ahead is open.
+    glm::vec3 ahead = set.aimDirection();
+    ahead.y = 0.0f;
+    ahead = glm::length(ahead) > 1e-5f ? glm::normalize(ahead) : glm::vec3(0, 0, 1);
+    const glm::vec3 right(ahead.z, 0.0f, -ahead.x);
+    const bool blocked = walking && wallAhead(here, ahead);
+    if (blocked) {
+        sidestepSeconds_ += frameSeconds;
+        if (sidestepSeconds_ > kGiveUpSideSeconds || wallAhead(here, right * static_cast<float>(side_))) {
+            side_ = -side_;
+            sidestepSeconds_ = 0.0f;
+        }
+    } else {
+        sidestepSeconds_ = 0.0f;
+    }
+    // No headway at all (a corner, a step too high): jump and try the other way.
+    const bool moving = walking || blocked;
+    if (moving && flatDistance(here, lastPosition_) < 0.01f) {
         stuckSeconds_ += frameSeconds;
     } else {
-        stuckSeconds_ = std::max(0.0f, stuckSeconds_ - frameSeconds);
+        stuckSeconds_ = 0.0f;
     }
     lastPosition_ = here;
     if (stuckSeconds_ > kStuckAfter) {
         stuckSeconds_ = 0.0f;
-        sidestepSeconds_ = kSidestepSeconds;
-        // Keeps to one side round an obstacle; tries the other now and then.
-        if (++sidesteps_ % 4 == 0) side_ = -side_;
+        side_ = -side_;
         tap("space");
     }
-    const bool sidestepping = sidestepSeconds_ > 0.0f;
-    if (sidestepping) sidestepSeconds_ -= frameSeconds;
-    hold(side_ > 0 ? "d" : "a", sidestepping);
+    hold(side_ > 0 ? "d" : "a", blocked);
     hold(side_ > 0 ? "a" : "d", false);
-    hold("w", walking || sidestepping);
-    hold("left shift", walking);
+    hold("w", walking && !blocked);
+    hold("left shift", moving);
+}
+
+bool ClearBot::wallAhead(const glm::vec3& feet, const glm::vec3& direction) const {
+    return PhysicsWorld::current()
+        .raycast(feet + glm::vec3(0, kProbeHeight, 0), direction, kProbeLength, kit::kSightMask | layerBit(kit::kEnemyBodyLayer))
+        .has_value();
 }
 
 } // namespace rl

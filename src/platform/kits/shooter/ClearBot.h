@@ -13,11 +13,15 @@
 //
 // It picks the nearest enemy it has a clear shot at (the head through a
 // scope, the chest otherwise), turns to it no faster than a quick hand would,
-// looks through the scope of a scoped weapon, fires when on target (a
-// semi-automatic weapon one pull at a time), closes in when its weapon
-// scatters too much at that range, reloads an empty magazine and changes to
+// aims (through the scope of a scoped weapon) unless the enemy is close,
+// fires when on target (a semi-automatic weapon one pull at a time), closes
+// in while its weapon scatters wider than the target at that range, reloads
+// an empty magazine and changes to
 // a loaded gun when one runs dry. With nobody in sight it walks toward the
-// nearest enemy, sidestepping and jumping when it stops making headway.
+// nearest enemy; a wall in the way it follows sideways, keeping to one side,
+// until the way is open, and where it makes no headway at all it jumps and
+// tries the other side. With nobody in sight for a while it fires into the
+// cover near the nearest enemy, as a player would to draw him out.
 #include <set>
 #include <string>
 
@@ -59,6 +63,7 @@ private:
     void approach(WeaponSet& set, const ShooterPlayer& player, float frameSeconds);
     // Turns toward a point; returns the angle left after this frame's turn, degrees.
     float turnToward(WeaponSet& set, const glm::vec3& point, float frameSeconds, bool level);
+    bool wallAhead(const glm::vec3& feet, const glm::vec3& direction) const;
     void hold(const std::string& key, bool on);
     void tap(const std::string& key);
 
@@ -69,8 +74,8 @@ private:
     glm::vec3 lastPosition_{0.0f};
     float stuckSeconds_ = 0.0f;
     float sidestepSeconds_ = 0.0f;
+    float unseenSeconds_ = 0.0f; // nobody in sight since
     int side_ = 1;
-    int sidesteps_ = 0;
 };
 
 } // namespace rl

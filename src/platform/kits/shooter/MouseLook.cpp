@@ -6,6 +6,7 @@
 #include <glm/gtc/quaternion.hpp>
 
 #include "platform/engine/World.h"
+#include "platform/kits/shooter/KitControls.h"
 
 namespace rl {
 
@@ -79,11 +80,10 @@ void MouseLook::onUpdate() {
         const glm::vec2 mouse = in.mouseDelta();
         float yawTurn = mouse.x * degreesPerPixel();
         float pitchTurn = -mouse.y * degreesPerPixel();
-        const float keyTurn = kKeyDegreesPerSecond * sensitivity * zoomFactor_ * dt;
-        if (in.keyHeld("left")) yawTurn -= keyTurn;
-        if (in.keyHeld("right")) yawTurn += keyTurn;
-        if (in.keyHeld("up")) pitchTurn += keyTurn;
-        if (in.keyHeld("down")) pitchTurn -= keyTurn;
+        // Arrow keys and the right stick turn at a steady rate.
+        const float stickTurn = kKeyDegreesPerSecond * sensitivity * zoomFactor_ * dt;
+        yawTurn += kitControls().axis(in, "lookX") * stickTurn;
+        pitchTurn += kitControls().axis(in, "lookY") * stickTurn;
         if (yawTurn != 0.0f || pitchTurn != 0.0f) {
             Turn(yawTurn, pitchTurn);
             return;

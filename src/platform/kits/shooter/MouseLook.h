@@ -1,5 +1,5 @@
 #pragma once
-// Turns the view with the mouse (or the arrow keys): yaw turns the body (the
+// Turns the view with the mouse (or the arrow keys, a pad's right stick): yaw turns the body (the
 // player's root, so walking follows the view), pitch tilts this object (the
 // camera holder) within its limits.
 //
@@ -19,7 +19,7 @@ class MouseLook : public Component {
 public:
     // Degrees a pixel of mouse travel turns the view at sensitivity 1.
     static constexpr float kDegreesPerPixel = 0.03f;
-    // Degrees a second the arrow keys turn at sensitivity 1.
+    // Degrees a second the arrow keys (a stick pushed fully) turn at sensitivity 1.
     static constexpr float kKeyDegreesPerSecond = 24.0f;
 
     float sensitivity = 5.0f;

@@ -8,6 +8,7 @@
 
 #include "platform/engine/World.h"
 #include "platform/kits/shooter/AimTest.h"
+#include "platform/kits/shooter/KitControls.h"
 #include "platform/kits/shooter/LevelReports.h"
 #include "platform/kits/shooter/MouseLook.h"
 #include "platform/kits/shooter/Weapon.h"
@@ -23,7 +24,7 @@ RL_DEFINE_COMPONENT(ShooterPlayer)
 namespace {
 
 constexpr float kEyeHeight = 1.6f;
-constexpr float kScopedWalkFactor = 0.5f;
+constexpr float kAimedWalkFactor = 0.5f;
 constexpr float kGroundedFallSpeed = 1.0f; // keeps the motor pressed to slopes and steps down
 
 void setAlpha(const Ref<GameObject>& overlay, float alpha) {
@@ -149,20 +150,17 @@ void ShooterPlayer::walk(float dt) {
     GameObject* root = body();
     if (!root || dt <= 0.0f) return;
     const Input& in = gameObject().world()->input();
-    glm::vec2 axis = stick_;
-    if (in.keyHeld("w")) axis.y += 1.0f;
-    if (in.keyHeld("s")) axis.y -= 1.0f;
-    if (in.keyHeld("d")) axis.x += 1.0f;
-    if (in.keyHeld("a")) axis.x -= 1.0f;
+    const ActionMap& controls = kitControls();
+    glm::vec2 axis = stick_ + glm::vec2(controls.axis(in, "moveX"), controls.axis(in, "moveY"));
     if (glm::length(axis) > 1.0f) axis = glm::normalize(axis);
 
     glm::vec3 forward = root->forward();
     forward.y = 0.0f;
     forward = glm::length(forward) > 1e-5f ? glm::normalize(forward) : glm::vec3(0, 0, 1);
     const glm::vec3 right(forward.z, 0.0f, -forward.x);
-    float speed = in.keyHeld("left shift") ? runSpeed : walkSpeed;
+    float speed = controls.held(in, "run") ? runSpeed : walkSpeed;
     const WeaponSet* set = weaponSet();
-    if (const Weapon* inHand = set ? set->current() : nullptr; inHand && inHand->scoped()) speed *= kScopedWalkFactor;
+    if (const Weapon* inHand = set ? set->current() : nullptr; inHand && inHand->aiming()) speed *= kAimedWalkFactor;
     const glm::vec3 horizontal = (forward * axis.y + right * axis.x) * speed;
 
     CharacterMotor* motor = root->getComponent<CharacterMotor>();
@@ -171,7 +169,7 @@ void ShooterPlayer::walk(float dt) {
         return;
     }
     if (motor->isGrounded()) {
-        fallSpeed_ = in.keyDown("space") ? -jumpSpeed : kGroundedFallSpeed;
+        fallSpeed_ = controls.pressed(in, "jump") ? -jumpSpeed : kGroundedFallSpeed;
     } else {
         fallSpeed_ += gravity * dt;
     }

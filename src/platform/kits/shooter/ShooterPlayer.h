@@ -3,8 +3,8 @@
 // auto-fire, the overlays (pain fade, crosshair, hit marker) and death.
 //
 // Walking moves the player's root (this object's parent) through the
-// CharacterMotor on it: w a s d (or SetMoveInput from a touch stick), left
-// shift runs, space jumps. Every frame, after the view has turned, the aim
+// CharacterMotor on it, by the kit's controls (KitControls.h: w a s d or a
+// pad stick, or SetMoveInput from a touch stick; left shift runs, space jumps). Every frame, after the view has turned, the aim
 // ray is cast from the view camera (see AimTest.h); with autoFire set and
 // anything but bare hands in hand, the weapon in hand fires in each frame
 // its target rule holds.

@@ -24,7 +24,7 @@ RL_DEFINE_COMPONENT(Weapon)
 namespace {
 
 // A round striking near an enemy is heard this far from where it lands.
-constexpr float kImpactNoiseRange = 12.0f;
+constexpr float kImpactNoiseRange = 20.0f;
 // Dry trigger pulls and bare-handed swings come no faster than this.
 constexpr float kDryFireSeconds = 0.25f;
 
@@ -54,7 +54,7 @@ void Weapon::reflect(TypeBuilder<Weapon>& t) {
         .field("falloffStart", &Weapon::falloffStart)
         .field("pellets", &Weapon::pellets)
         .field("spread", &Weapon::spread)
-        .field("scopedSpread", &Weapon::scopedSpread)
+        .field("aimedSpread", &Weapon::aimedSpread)
         .field("spreadPerShot", &Weapon::spreadPerShot)
         .field("maximumBloom", &Weapon::maximumBloom)
         .field("bloomRecovery", &Weapon::bloomRecovery)
@@ -96,7 +96,7 @@ bool Weapon::ready() const {
            now() >= readyAt_;
 }
 
-float Weapon::currentSpread() const { return (scoped_ ? scopedSpread : spread) + bloom_; }
+float Weapon::currentSpread() const { return (aiming_ ? aimedSpread : spread) + bloom_; }
 
 float Weapon::damageAt(float distance) const {
     if (falloffStart <= 0.0f || distance <= falloffStart || range <= falloffStart) return damage;
@@ -222,7 +222,7 @@ void Weapon::Reload() {
 
 Routine Weapon::reloadRoutine() {
     reloading_ = true;
-    setScoped(false);
+    setAiming(false);
     if (WeaponSet* s = set()) s->playReloadSound();
     co_await waitSeconds(reloadTime);
     const int moved = std::min(bulletsPerMagazine - bulletsLeft, ammo);
@@ -231,21 +231,27 @@ Routine Weapon::reloadRoutine() {
     reloading_ = false;
 }
 
-void Weapon::setScoped(bool on) {
-    on = on && hasScope() && haveWeapon && !reloading_;
-    if (on == scoped_) return;
+void Weapon::setAiming(bool on) {
+    on = on && kind == WeaponKind::Gun && haveWeapon && !reloading_;
+    if (on == aiming_) return;
+    const bool scopeBefore = scoped();
+    aiming_ = on;
+    if (scoped() != scopeBefore) showScope(scoped());
+}
+
+void Weapon::showScope(bool on) {
     WeaponSet* s = set();
     Camera* cam = s ? s->camera() : nullptr;
-    scoped_ = on;
+    MouseLook* look = s ? s->mouseLook() : nullptr;
     if (on) {
         if (cam) {
             normalFieldOfView_ = cam->fieldOfView;
             cam->fieldOfView = scopeFieldOfView;
         }
-        if (s && s->mouseLook() && normalFieldOfView_ > 0.0f) s->mouseLook()->setZoomFactor(scopeFieldOfView / normalFieldOfView_);
+        if (look && normalFieldOfView_ > 0.0f) look->setZoomFactor(scopeFieldOfView / normalFieldOfView_);
     } else {
         if (cam && normalFieldOfView_ > 0.0f) cam->fieldOfView = normalFieldOfView_;
-        if (s && s->mouseLook()) s->mouseLook()->setZoomFactor(1.0f);
+        if (look) look->setZoomFactor(1.0f);
     }
     if (s && s->scopeOverlay) s->scopeOverlay->setActive(on);
     if (GameObject* m = model.get()) m->setActive(!on);
@@ -257,7 +263,7 @@ void Weapon::onUpdate() {
 
 void Weapon::onDisable() {
     // Put away: a reload in progress is abandoned (its routine ends with the object).
-    setScoped(false);
+    setAiming(false);
     reloading_ = false;
     bloom_ = 0.0f;
 }

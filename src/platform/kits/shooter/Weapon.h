@@ -5,15 +5,17 @@
 //
 //   { "type": "Weapon", "kind": "Gun", "bulletsPerMagazine": 5, "bulletsLeft": 5,
 //     "fireInterval": 1.1, "damage": 100, "range": 800, "spread": 3,
-//     "scopedSpread": 0.03, "recoil": 3.5, "reloadTime": 2.7, "scopeFieldOfView": 15 }
+//     "aimedSpread": 0.03, "recoil": 3.5, "reloadTime": 2.7, "scopeFieldOfView": 15 }
 //
 // A gun fires `pellets` rounds a shot along the view within its spread cone
-// (hip spread, or scopedSpread through the scope, plus bloom that builds with
-// each shot and fades); a round hurts whatever receiver its ray meets first,
+// (`spread` from the hip, `aimedSpread` while aimed, plus bloom that builds
+// with each shot and fades); a round hurts whatever receiver its ray meets first,
 // by `damage` (falling to half between falloffStart and range). Bare hands
 // (Melee) strike at arm's length; a Thrown weapon throws a copy of
 // `projectile` (a grenade) on an arc, `ammo` being the grenades carried.
-// An empty magazine reloads by itself while ammo lasts.
+// An empty magazine reloads by itself while ammo lasts. Aiming a gun steadies
+// it; a scoped one (scopeFieldOfView > 0) also looks through its scope: the
+// camera zooms to that field of view and the scope overlay shows.
 #include "platform/reflect/ComponentType.h"
 
 namespace rl {
@@ -43,8 +45,8 @@ public:
     float falloffStart = 0.0f;  // 0: full damage to the end of the range
     int pellets = 1;
     // --- Accuracy (degrees, half-angle of the cone)
-    float spread = 1.0f;
-    float scopedSpread = 0.05f;
+    float spread = 1.0f;        // from the hip
+    float aimedSpread = 0.3f;   // aimed (down the sights, or through the scope)
     float spreadPerShot = 0.3f;
     float maximumBloom = 3.0f;
     float bloomRecovery = 6.0f; // degrees a second
@@ -64,9 +66,12 @@ public:
     void Reload();
 
     bool reloading() const { return reloading_; }
-    bool scoped() const { return scoped_; }
+    bool aiming() const { return aiming_; }
+    // Aimed through a scope.
+    bool scoped() const { return aiming_ && hasScope(); }
     bool hasScope() const { return scopeFieldOfView > 0.0f; }
-    void setScoped(bool on);
+    // Aims (guns only, not while reloading); a scope zooms the view.
+    void setAiming(bool on);
     // Can fire now: carried, in hand, raised, not reloading, the last shot's interval over.
     bool ready() const;
     // Has something to fire (bare hands always do).
@@ -91,6 +96,7 @@ private:
     void strike();
     void throwProjectile();
     void showFlash() const;
+    void showScope(bool on);
     void playShotSound() const;
     double now() const;
 
@@ -98,7 +104,7 @@ private:
     float bloom_ = 0.0f;
     float normalFieldOfView_ = 0.0f;
     bool reloading_ = false;
-    bool scoped_ = false;
+    bool aiming_ = false;
 };
 
 } // namespace rl

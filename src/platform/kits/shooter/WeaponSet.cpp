@@ -4,6 +4,7 @@
 
 #include "platform/audio/AudioSource.h"
 #include "platform/engine/World.h"
+#include "platform/kits/shooter/KitControls.h"
 #include "platform/kits/shooter/MouseLook.h"
 #include "platform/kits/shooter/ShooterPlayer.h"
 #include "platform/kits/shooter/Weapon.h"
@@ -205,22 +206,28 @@ void WeaponSet::handleInput() {
     const ShooterPlayer* p = shooter();
     if (holstered_ || w.timeScale() <= 0.0f || (p && p->isDead())) return;
     const Input& in = w.input();
+    const ActionMap& controls = kitControls();
 
     const std::vector<int> carried = carriedOrder();
     for (std::size_t i = 0; i < carried.size() && i < 9; ++i) {
         if (in.keyDown(std::to_string(i + 1))) SelectWeapon(carried[i]);
     }
-    if (in.wheel() > 0.0f || in.keyDown("e")) NextWeapon();
-    if (in.wheel() < 0.0f || in.keyDown("q")) PreviousWeapon();
-    if (in.keyDown("g")) ThrowGrenade();
+    if (in.wheel() > 0.0f || controls.pressed(in, "nextWeapon")) NextWeapon();
+    if (in.wheel() < 0.0f || controls.pressed(in, "previousWeapon")) PreviousWeapon();
+    if (controls.pressed(in, "grenade")) ThrowGrenade();
 
     Weapon* inHand = current();
     if (!inHand || !inHand->gameObject().activeInHierarchy()) return;
-    if (in.keyDown("r")) inHand->Reload();
-    inHand->setScoped(in.keyHeld("mouse1") || scopeToggle_);
+    // The last grenade gone: back to a gun once the throw is over.
+    if (inHand->kind == WeaponKind::Thrown && inHand->ammo <= 0 && inHand->ready()) {
+        SwitchGun();
+        return;
+    }
+    if (controls.pressed(in, "reload")) inHand->Reload();
+    inHand->setAiming(controls.held(in, "aim") || scopeToggle_);
 
-    const bool held = in.keyHeld("mouse0") || touchTrigger_;
-    const bool pulled = in.keyDown("mouse0") || touchTriggerDown_;
+    const bool held = controls.held(in, "fire") || touchTrigger_;
+    const bool pulled = controls.pressed(in, "fire") || touchTriggerDown_;
     const bool continuous = inHand->kind == WeaponKind::Gun && inHand->automatic;
     if (continuous ? held : pulled) inHand->Fire();
 }

@@ -4,11 +4,13 @@
 // the others are put away. The set follows the view camera so the weapon in
 // hand points where the player looks.
 //
-// Controls (keys as the engine names them): mouse0 fires (held for automatic
-// weapons), mouse1 held looks through a scope, r reloads, 1-9 pick a carried
+// Controls (KitControls.h; the keys given here, a pad or touch controls
+// alike): mouse0 fires (held for automatic weapons), mouse1 / mouse2 held aims
+// (through the scope of a scoped weapon), r reloads, 1-9 pick a carried
 // weapon (guns in list order, then grenades, then bare hands), the wheel or
 // e / q steps to the next / previous carried weapon, g throws a grenade
-// without switching. Touch buttons reach the same through the operations.
+// without switching. Touch buttons may also call the operations.
+// With the last grenade thrown from the hand, the next carried gun comes up.
 //
 // On its first frame the set takes firstWeapon in hand (the level writes it
 // when it is created), or the first carried weapon when that one is not carried.
@@ -63,7 +65,7 @@ public:
     void ReleaseTrigger() { touchTrigger_ = false; }
     // Throws a grenade from the grenade slot without switching to it.
     bool ThrowGrenade();
-    // The scope as a touch button works it: on until pressed again (or a switch).
+    // Aiming as a touch button works it: on until pressed again (or a switch).
     void ToggleScope() { scopeToggle_ = !scopeToggle_; }
 
     // --- The view

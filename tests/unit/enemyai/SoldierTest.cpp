@@ -1,0 +1,126 @@
+// Soldiers: noticing the player by sight and by his gunfire, firing back
+// with an accuracy that falls with distance.
+#include <glm/geometric.hpp>
+
+#include "EnemyFixture.h"
+#include "platform/anim/Animator.h"
+
+namespace rl::test {
+namespace {
+
+class Soldiers : public EnemyTest {
+protected:
+    SoldierAi& soldier(const glm::vec3& feet, float yaw = 180.0f) {
+        return *spawn("Soldier", feet, yaw).gameObject().getComponent<SoldierAi>();
+    }
+};
+
+TEST_F(Soldiers, AccuracyFallsWithDistance) {
+    const SoldierAi& s = *templateNamed("Soldier").getComponent<SoldierAi>();
+    EXPECT_FLOAT_EQ(s.hitChance(0.0f), s.accuracy);
+    EXPECT_FLOAT_EQ(s.hitChance(s.accurateRange), s.accuracy);
+    EXPECT_NEAR(s.hitChance(s.maximumRange), s.minimumAccuracy, 1e-6f);
+    EXPECT_NEAR(s.hitChance(s.maximumRange * 3.0f), s.minimumAccuracy, 1e-6f);
+    float previous = s.hitChance(0.0f);
+    for (float d = 5.0f; d < 200.0f; d += 5.0f) {
+        EXPECT_LE(s.hitChance(d), previous) << d;
+        previous = s.hitChance(d);
+    }
+    EXPECT_LT(s.hitChance(100.0f), s.hitChance(20.0f) * 0.6f);
+}
+
+TEST_F(Soldiers, ShotsFromFarAwayHitLessOften) {
+    player().maximumHitPoints = player().hitPoints = 1.0e6f;
+    const auto hitsOutOf200 = [&](float distance) {
+        SoldierAi& s = soldier({0, 0, distance});
+        s.setEnabled(false); // it only shoots when told
+        frames(1);
+        int hits = 0;
+        for (int i = 0; i < 200; ++i) hits += s.shootAtPlayer() ? 1 : 0;
+        destroy(s.gameObject());
+        frames(1);
+        return hits;
+    };
+    const int near = hitsOutOf200(8.0f);
+    const int far = hitsOutOf200(110.0f);
+    EXPECT_GT(near, 85) << "about half up close";
+    EXPECT_LT(far, 55) << "under a fifth at 110 m";
+    EXPECT_GT(near, 2 * far);
+}
+
+TEST_F(Soldiers, SeesThePlayerInFrontAndFiresBack) {
+    SoldierAi& s = soldier({12, 0, 6}, -90.0f); // facing the player, 13 m off
+    frames(1);
+    EXPECT_EQ(s.state, SoldierState::Patrol);
+    int frame = 0;
+    while (s.state != SoldierState::Engage && frame++ < 30) frames(1);
+    ASSERT_EQ(s.state, SoldierState::Engage) << "noticed within half a second";
+    const float before = player().hitPoints;
+    seconds(s.reactionTime - 0.1f);
+    EXPECT_FLOAT_EQ(player().hitPoints, before) << "not before it has reacted";
+    seconds(6.0f);
+    EXPECT_LT(player().hitPoints, before - 2 * s.damage) << "it hits back";
+    const glm::vec3 toPlayer = glm::normalize(body().position() - s.gameObject().position());
+    EXPECT_GT(glm::dot(s.gameObject().forward(), toPlayer), 0.95f) << "facing him";
+    EXPECT_EQ(s.gameObject().getComponent<Animator>()->lastTrigger, "Fire");
+}
+
+TEST_F(Soldiers, DoesNotSeeThroughWallsNorBehindItself) {
+    SoldierAi& hidden = soldier({0, 0, 24}, 180.0f);  // facing the player, the cover wall between
+    SoldierAi& turned = soldier({25, 0, 8}, 90.0f);  // in the open, looking away
+    turned.patrolRadius = hidden.patrolRadius = 0.0f;
+    seconds(4.0f);
+    EXPECT_EQ(hidden.state, SoldierState::Patrol);
+    EXPECT_EQ(turned.state, SoldierState::Patrol);
+    EXPECT_FLOAT_EQ(player().hitPoints, 200.0f);
+}
+
+TEST_F(Soldiers, HearsAShotNearbyAndComesLooking) {
+    SoldierAi& s = soldier({0, 0, 26}, 0.0f); // behind the cover wall, looking away
+    s.patrolRadius = 0.0f;
+    frames(1);
+    arm(slot::ServiceRifle, 30);
+    look().LookAt({-30, 0, -30}); // away from it, into the ground
+    world.input().pressKey("mouse0");
+    frames(1);
+    world.input().releaseKey("mouse0");
+    frames(1);
+    EXPECT_EQ(s.state, SoldierState::Search);
+    const float before = glm::distance(s.gameObject().position(), body().position());
+    seconds(3.0f);
+    EXPECT_LT(glm::distance(s.gameObject().position(), body().position()), before - 3.0f) << "on its way";
+    seconds(6.0f);
+    EXPECT_EQ(s.state, SoldierState::Engage) << "round the wall and in sight";
+}
+
+TEST_F(Soldiers, AHitFromBeyondItsSightAlertsIt) {
+    SoldierAi& s = soldier({60, 0, 110}, 0.0f); // 125 m off, beyond its sight
+    s.patrolRadius = 0.0f;
+    frames(1);
+    arm(slot::Marksman, 10); // 60 a round: hurts, does not kill
+    world.input().pressKey("mouse1");
+    frames(1);
+    EnemyHealth& h = *s.gameObject().getComponent<EnemyHealth>();
+    look().LookAt(s.gameObject().findDescendant("Chest")->position());
+    world.input().pressKey("mouse0");
+    frames(1);
+    world.input().releaseKey("mouse0");
+    world.input().releaseKey("mouse1");
+    frames(2);
+    ASSERT_LT(h.health, 100.0f) << "it was hit";
+    EXPECT_TRUE(h.alive);
+    EXPECT_EQ(s.state, SoldierState::Search);
+}
+
+TEST_F(Soldiers, PatrolsNearHome) {
+    SoldierAi& s = soldier({100, 0, 90}, 0.0f); // beyond its sight of the player
+    seconds(20.0f);
+    EXPECT_EQ(s.state, SoldierState::Patrol);
+    const glm::vec3 p = s.gameObject().position();
+    EXPECT_NEAR(p.y, 0.0f, 0.05f) << "on the ground";
+    EXPECT_GT(glm::distance(p, glm::vec3(100, 0, 90)), 0.5f) << "it moved about";
+    EXPECT_LT(glm::distance(glm::vec2(p.x, p.z), glm::vec2(100, 90)), s.patrolRadius + 1.0f) << "but stayed near home";
+}
+
+} // namespace
+} // namespace rl::test

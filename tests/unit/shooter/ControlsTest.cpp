@@ -1,0 +1,58 @@
+// The kit's controls take a pad or the on-screen touch controls as well as
+// the keyboard and mouse.
+#include "KitFixture.h"
+
+namespace rl::test {
+namespace {
+
+class Controls : public KitTest {
+protected:
+    void SetUp() override {
+        KitTest::SetUp();
+        loadLevel();
+    }
+    void holdFor(const std::string& input, int frames) {
+        world.input().pressKey(input);
+        this->frames(frames);
+        world.input().releaseKey(input);
+        this->frames(1);
+    }
+};
+
+TEST_F(Controls, EveryFireAndAimInputWorksTheWeapon) {
+    for (const char* fire : {"mouse0", "pad_rt", "touch:fire"}) {
+        Weapon& rifle = arm(slot::ServiceRifle, 300);
+        rifle.bulletsLeft = 30;
+        holdFor(fire, 20);
+        EXPECT_GT(30 - rifle.bulletsLeft, 1) << fire << " fires the automatic while held";
+    }
+    Weapon& marksman = arm(slot::Marksman, 10);
+    for (const char* aim : {"mouse1", "mouse2", "pad_lt", "touch:aim"}) {
+        world.input().pressKey(aim);
+        frames(1);
+        EXPECT_TRUE(marksman.scoped()) << aim;
+        world.input().releaseKey(aim);
+        frames(1);
+        EXPECT_FALSE(marksman.scoped()) << aim;
+    }
+}
+
+TEST_F(Controls, APadStickOrATouchStickWalks) {
+    const glm::vec3 start = body().position();
+    world.input().setAxis("pad_leftx", 1.0f); // full right
+    seconds(1.0f);
+    world.input().setAxis("pad_leftx", 0.0f);
+    EXPECT_NEAR(body().position().x - start.x, player().walkSpeed, 0.2f);
+    world.input().setAxis("touch:moveY", 1.0f); // forward
+    const float z = body().position().z;
+    seconds(1.0f);
+    world.input().setAxis("touch:moveY", 0.0f);
+    EXPECT_NEAR(body().position().z - z, player().walkSpeed, 0.2f);
+    world.input().setAxis("pad_leftx", 0.1f); // inside the dead zone
+    const glm::vec3 still = body().position();
+    seconds(0.5f);
+    EXPECT_NEAR(glm::distance(body().position(), still), 0.0f, 1e-3f);
+}
+
+} // namespace
+} // namespace rl::test
