@@ -1,4 +1,5 @@
 #include "platform/kits/enemyai/EnemyHealth.h"
+#include "platform/kits/shooter/FallOver.h"
 
 #include <algorithm>
 #include <utility>
@@ -63,19 +64,7 @@ void EnemyHealth::die(const std::string& hitBody, float distance, const std::opt
     if (animated) {
         animator->SetTrigger(kDieTrigger);
     } else if (gameObject().activeInHierarchy()) {
-        startRoutine(tilt());
-    }
-}
-
-Routine EnemyHealth::tilt() {
-    GameObject& o = gameObject();
-    const glm::quat upright = o.transform().localRotation;
-    float t = 0.0f;
-    while (t < fallSeconds) {
-        co_await nextFrame();
-        t += o.world()->time().deltaTime;
-        const float k = std::clamp(t / std::max(fallSeconds, 1e-3f), 0.0f, 1.0f);
-        o.transform().localRotation = upright * glm::angleAxis(glm::radians(-90.0f * k * k), glm::vec3(1, 0, 0));
+        startRoutine(fallOver(gameObject(), fallSeconds));
     }
 }
 

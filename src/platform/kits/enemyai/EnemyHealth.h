@@ -54,7 +54,6 @@ protected:
 private:
     glm::vec3 boxCentre(const char* name, float fallbackHeight) const;
     void die(const std::string& hitBody, float distance, const std::optional<std::string>& killBy);
-    Routine tilt();
 
     std::optional<glm::vec3> alarm_;
     int deathReports_ = 0;

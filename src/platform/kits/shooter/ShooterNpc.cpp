@@ -1,4 +1,5 @@
 #include "platform/kits/shooter/ShooterNpc.h"
+#include "platform/kits/shooter/FallOver.h"
 
 #include <algorithm>
 
@@ -54,19 +55,7 @@ void ShooterNpc::die(const std::string& hitBody, float distance, const std::opti
     if (auto* animator = gameObject().getComponent<Animator>(); animator && animator->isActiveAndEnabled()) {
         animator->SetTrigger("Die");
     } else if (gameObject().activeInHierarchy()) {
-        startRoutine(fall());
-    }
-}
-
-Routine ShooterNpc::fall() {
-    GameObject& o = gameObject();
-    const glm::quat upright = o.transform().localRotation;
-    float t = 0.0f;
-    while (t < fallSeconds) {
-        co_await nextFrame();
-        t += o.world()->time().deltaTime;
-        const float k = std::clamp(t / std::max(fallSeconds, 1e-3f), 0.0f, 1.0f);
-        o.transform().localRotation = upright * glm::angleAxis(glm::radians(-90.0f * k * k), glm::vec3(1, 0, 0));
+        startRoutine(fallOver(gameObject(), fallSeconds));
     }
 }
 

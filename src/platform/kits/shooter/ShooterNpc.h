@@ -56,7 +56,6 @@ protected:
 
 private:
     void die(const std::string& hitBody, float distance, const std::optional<std::string>& killBy);
-    Routine fall();
 };
 
 } // namespace rl
