@@ -28,4 +28,8 @@ struct BuiltShape {
     }
 };
 
+// An upright capsule (along local Y) of the given radius and total height,
+// scaled by the object's lossy scale; used by capsule colliders and motors.
+BuiltShape uprightCapsule(float radius, float height, const glm::vec3& center, const glm::vec3& scale);
+
 } // namespace rl

@@ -43,13 +43,7 @@ void CharacterMotor::reflect(TypeBuilder<CharacterMotor>& t) {
 }
 
 BuiltShape CharacterMotor::buildShape(const glm::vec3& scale) const {
-    const float r = std::abs(radius) * std::max(std::abs(scale.x), std::abs(scale.z));
-    const float h = std::max(std::abs(height * scale.y), 2.0f * r);
-    BuiltShape out;
-    out.shape = std::make_unique<btCapsuleShape>(r, h - 2.0f * r);
-    out.offset = center * scale;
-    out.convex = true;
-    return out;
+    return uprightCapsule(radius, height, center, scale);
 }
 
 bool CharacterMotor::walkable(const glm::vec3& normal) const {

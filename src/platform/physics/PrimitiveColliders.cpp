@@ -33,7 +33,7 @@ BuiltShape SphereCollider::buildShape(const glm::vec3& scale) const {
     return out;
 }
 
-BuiltShape CapsuleCollider::buildShape(const glm::vec3& scale) const {
+BuiltShape uprightCapsule(float radius, float height, const glm::vec3& center, const glm::vec3& scale) {
     const float r = std::abs(radius) * std::max(std::abs(scale.x), std::abs(scale.z));
     const float h = std::max(std::abs(height * scale.y), 2.0f * r);
     BuiltShape out;
@@ -41,6 +41,10 @@ BuiltShape CapsuleCollider::buildShape(const glm::vec3& scale) const {
     out.offset = center * scale;
     out.convex = true;
     return out;
+}
+
+BuiltShape CapsuleCollider::buildShape(const glm::vec3& scale) const {
+    return uprightCapsule(radius, height, center, scale);
 }
 
 } // namespace rl
