@@ -9,6 +9,8 @@
 
 #include <gtest/gtest.h>
 
+#include "ScratchContent.h"
+
 #include "platform/engine/Log.h"
 #include "platform/engine/World.h"
 #include "platform/kits/dailyreward/CalendarClock.h"
@@ -49,12 +51,7 @@ protected:
         registerDailyRewardTypes();
         GameEconomy::staticType();
         DebugLog::instance().setEcho(false);
-        root = fs::temp_directory_path() / ("ridgeline-daily-" + std::to_string(::getpid()) + "-" +
-                                            ::testing::UnitTest::GetInstance()->current_test_info()->name());
-        fs::create_directories(root / "scenes");
-        for (const char* folder : {"catalogs", "menu"}) {
-            fs::copy(fs::path(RIDGELINE_CONTENT_DIR) / folder, root / folder, fs::copy_options::recursive);
-        }
+        root = makeScratchContent(RIDGELINE_CONTENT_DIR, "daily", {"catalogs", "menu"});
         std::ofstream(root / "scenes/Menu.json") << R"({ "objects": [
             { "name": "Wallet", "components": [ { "type": "GameEconomy" } ] },
             { "name": "Canvas", "components": [ { "type": "RectTransform" }, { "type": "Canvas" } ],

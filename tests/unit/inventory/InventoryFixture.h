@@ -1,4 +1,5 @@
 #pragma once
+#include "ScratchContent.h"
 // The menu scene around the shipped inventory panel, with the menu's own
 // navigator and screen component: the wallet, "Menu" with the panels it
 // switches between (the main menu and the two pop-ups are bare stand-ins),
@@ -88,15 +89,7 @@ protected:
         ShowCounter::staticType();
         AdsManager::staticType();
         rl::DebugLog::instance().setEcho(false);
-        const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
-        root = std::filesystem::temp_directory_path() /
-               ("ridgeline-inventory-" + std::to_string(::getpid()) + "-" + info->name());
-        namespace fs = std::filesystem;
-        fs::create_directories(root / "scenes");
-        // Includes stay inside their content folder: the scene gets copies of the shipped files.
-        for (const char* folder : {"catalogs", "menu"}) {
-            fs::copy(fs::path(RIDGELINE_CONTENT_DIR) / folder, root / folder, fs::copy_options::recursive);
-        }
+        root = rl::test::makeScratchContent(RIDGELINE_CONTENT_DIR, "inventory", {"catalogs", "menu"});
         write("catalogs/test_weapons.json", kTestWeapons);
         // What the first run stores (FirstRunSetup), past the sign-up reward.
         store->setInt(StaticKey::Cash, 50);

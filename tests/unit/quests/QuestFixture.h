@@ -1,4 +1,5 @@
 #pragma once
+#include "ScratchContent.h"
 // A menu scene around the shipped quest panel: GameData with 3 modes and 2
 // stories, an ad facade stand-in, a main-menu badge, the menu's screen
 // component UpdateUI wired the way the menu scene wires it (it refreshes the
@@ -48,14 +49,7 @@ protected:
         registerQuestTypes();
         AdsManager::staticType();
         rl::DebugLog::instance().setEcho(false);
-        const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
-        root = std::filesystem::temp_directory_path() /
-               ("ridgeline-quests-" + std::to_string(::getpid()) + "-" + info->name());
-        namespace fs = std::filesystem;
-        fs::create_directories(root / "scenes");
-        for (const char* folder : {"catalogs", "menu"}) {
-            fs::copy(fs::path(RIDGELINE_CONTENT_DIR) / folder, root / folder, fs::copy_options::recursive);
-        }
+        root = rl::test::makeScratchContent(RIDGELINE_CONTENT_DIR, "quests", {"catalogs", "menu"});
         write("catalogs/test_modes.json", R"([ { "modeName": "A" }, { "modeName": "B" }, { "modeName": "C" } ])");
         write("catalogs/test_stories.json", R"([ { "storyName": "One" }, { "storyName": "Two" } ])");
     }
