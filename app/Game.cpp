@@ -6,6 +6,7 @@
 #include <filesystem>
 #include <thread>
 
+#include "AdNetworks.h"
 #include "ConsoleOverlay.h"
 #include "InputPump.h"
 #include "Presentation.h"
@@ -81,6 +82,8 @@ bool Game::boot(std::string& error) {
 
     registerAllTypes();
     const std::string content = defaultContentRoot();
+    std::string adsProblem;
+    if (!configureAdNetworks(*ads_, content, adsProblem)) logLine("ads: " + adsProblem);
     if (registerContentScenes(*world_, content) == 0) {
         error = "no scenes found in " + content + "/scenes (set RIDGELINE_CONTENT to the content folder)";
         return false;

@@ -1,5 +1,6 @@
 #include "Registration.h"
 
+#include "ads/AdsTypes.h"
 #include "audio/GameAudioTypes.h"
 #include "demo/DemoComponents.h"
 #include "inventory/InventoryTypes.h"
@@ -76,6 +77,7 @@ void registerAllTypes() {
     ridgeline::registerMenuScreenTypes();
     ridgeline::registerInventoryTypes();
     ridgeline::registerQuestTypes();
+    ridgeline::registerAdsTypes();
     demo::registerDemoTypes();
     shareClockShift();
 }

@@ -169,21 +169,35 @@ void SceneFileBuilder::addComponents(GameObject& object, const Json& node) {
     if (!node.contains("components")) return;
     const Json& list = node["components"];
     if (!list.is_array()) ctx_.fail(list, "expected an array of components");
-    for (const Json& c : list) {
-        if (!c.is_object() || !c.contains("type") || !c["type"].is_string()) {
-            ctx_.fail(c, "expected a component: an object with a \"type\"");
+    for (const Json& element : list) {
+        // An element may be {"$include": "file.json"}: one component, or an array of them.
+        if (const JsonDocument* doc = ctx_.includedBy(element)) {
+            const Json& r = doc->root();
+            if (r.is_array()) {
+                for (const Json& c : r) addComponent(object, c);
+            } else {
+                addComponent(object, r);
+            }
+            continue;
         }
-        const std::string& typeName = c["type"].get_ref<const std::string&>();
-        const ComponentType* type = TypeRegistry::instance().component(typeName);
-        if (!type) ctx_.fail(c["type"], "unknown component type '" + typeName + "'");
-        std::unique_ptr<Component> component = type->create();
-        if (c.contains("enabled")) {
-            if (!c["enabled"].is_boolean()) ctx_.fail(c["enabled"], "expected true or false");
-            component->setEnabled(c["enabled"].get<bool>());
-        }
-        type->fields().loadMembers(type->self(*component), c, ctx_, typeName, {"type", "enabled"});
-        object.addComponent(std::move(component));
+        addComponent(object, element);
     }
+}
+
+void SceneFileBuilder::addComponent(GameObject& object, const Json& c) {
+    if (!c.is_object() || !c.contains("type") || !c["type"].is_string()) {
+        ctx_.fail(c, "expected a component: an object with a \"type\"");
+    }
+    const std::string& typeName = c["type"].get_ref<const std::string&>();
+    const ComponentType* type = TypeRegistry::instance().component(typeName);
+    if (!type) ctx_.fail(c["type"], "unknown component type '" + typeName + "'");
+    std::unique_ptr<Component> component = type->create();
+    if (c.contains("enabled")) {
+        if (!c["enabled"].is_boolean()) ctx_.fail(c["enabled"], "expected true or false");
+        component->setEnabled(c["enabled"].get<bool>());
+    }
+    type->fields().loadMembers(type->self(*component), c, ctx_, typeName, {"type", "enabled"});
+    object.addComponent(std::move(component));
 }
 
 } // namespace rl

@@ -11,6 +11,8 @@
 //   tree; the other keys override it, children are appended) }
 // A children list, or any element of it, may be {"$include": "file.json"}:
 // the file holds one OBJECT or an array of them (big scenes split by panel).
+// So may an element of a components list: one component or an array of them
+// (build settings kept apart from the scene).
 // References are object paths: "/Root/Child" from the scene roots, "Child" or
 // "../Sibling" from the object holding the component, "$Template/Child".
 #include <map>
@@ -43,6 +45,7 @@ private:
     void build(const Work& work);
     void applyProperties(GameObject& object, const Json& node);
     void addComponents(GameObject& object, const Json& node);
+    void addComponent(GameObject& object, const Json& component);
     std::size_t countObjects(const Json& list) const;
 
     LoadContext ctx_;

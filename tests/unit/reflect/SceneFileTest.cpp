@@ -181,6 +181,31 @@ TEST_F(SceneFileTest, ChildrenMayComeFromIncludedFiles) {
     EXPECT_THAT(message, ::testing::HasSubstr("'../Nope' resolves to nothing"));
 }
 
+// Build settings kept in their own file: a component list element may be an
+// include of one component or of several.
+TEST_F(SceneFileTest, ComponentsMayComeFromIncludedFiles) {
+    write("catalogs/one.json", R"({ "type": "Recorder", "label": "from a file", "buddy": "/Other" })");
+    write("catalogs/two.json", R"([ { "type": "Recorder", "counter": 7 }, { "type": "Recorder", "counter": 8 } ])");
+    write("scenes/Settings.json", R"({ "objects": [ { "name": "Other" }, { "name": "Holder", "components": [
+        { "type": "Recorder", "counter": 1 }, { "$include": "catalogs/one.json" }, { "$include": "catalogs/two.json" } ] } ] })");
+    load("Settings");
+    GameObject* holder = world.find("Holder");
+    ASSERT_NE(holder, nullptr);
+    std::vector<Recorder*> recorders = holder->getComponentsInChildren<Recorder>();
+    ASSERT_EQ(recorders.size(), 4u);
+    EXPECT_EQ(recorders[0]->counter, 1);
+    EXPECT_EQ(recorders[1]->label, "from a file");
+    EXPECT_EQ(recorders[1]->buddy.get(), world.find("Other"));
+    EXPECT_EQ(recorders[2]->counter, 7);
+    EXPECT_EQ(recorders[3]->counter, 8);
+
+    write("catalogs/bad_components.json", "[ { \"type\": \"Recorder\" },\n  { \"type\": \"Recorder\", \"counter\": \"x\" } ]");
+    const std::string message =
+        errorOf(R"({ "objects": [ { "name": "C", "components": [ { "$include": "catalogs/bad_components.json" } ] } ] })");
+    EXPECT_THAT(message, ::testing::HasSubstr("catalogs/bad_components.json:2:"));
+    EXPECT_THAT(message, ::testing::HasSubstr("expected an integer"));
+}
+
 TEST_F(SceneFileTest, ContentFolderScenesRegisterByFileName) {
     write("scenes/Alpha.json", R"({ "objects": [] })");
     write("scenes/Beta.json", R"({ "objects": [] })");

@@ -2,6 +2,7 @@
 // them: their structure is what the level controller trusts without checks.
 #include <gtest/gtest.h>
 
+#include "ads/AdsTypes.h"
 #include "audio/GameAudioTypes.h"
 #include "inventory/InventoryTypes.h"
 #include "levelplay/DroneShots.h"
@@ -43,6 +44,7 @@ protected:
         registerGameAudioTypes();
         registerInventoryTypes();
         registerLevelPlayTypes();
+        registerAdsTypes();
         rl::installPhysics(world);
         rl::Random::global().seed(1);
         ASSERT_GT(rl::registerContentScenes(world, RIDGELINE_CONTENT_DIR), 0);

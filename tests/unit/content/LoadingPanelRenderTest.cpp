@@ -3,7 +3,7 @@
 // (startup_loading.png) for a look.
 #include <cstdlib>
 
-#include "MenuFixture.h"
+#include "ContentFixture.h"
 #include "menu/Loading.h"
 #include "platform/reflect/ContentLibrary.h"
 #include "platform/render/GlRenderer.h"
@@ -14,7 +14,7 @@
 namespace ridgeline::test {
 namespace {
 
-TEST_F(MenuTest, LoadingPanelDrawsTitleTipBarAndBanner) {
+TEST_F(StartupTest, LoadingPanelDrawsTitleTipBarAndBanner) {
     setenv("SDL_VIDEODRIVER", "offscreen", 0);
     std::string error;
     rl::WindowConfig config;

@@ -4,7 +4,7 @@
 #include <set>
 #include <string>
 
-#include "MenuFixture.h"
+#include "ContentFixture.h"
 #include "audio/AudioClipFiles.h"
 #include "menu/BannerAd.h"
 #include "menu/Loading.h"
@@ -19,10 +19,10 @@
 namespace ridgeline::test {
 namespace {
 
-class StartupContentTest : public MenuTest {
+class StartupContentTest : public StartupTest {
 protected:
     void SetUp() override {
-        MenuTest::SetUp();
+        StartupTest::SetUp();
         ASSERT_GT(rl::registerContentScenes(world, RIDGELINE_CONTENT_DIR), 0);
         load("Startup");
     }
