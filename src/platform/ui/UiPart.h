@@ -20,6 +20,7 @@ class LayoutGroup;
 class ContentSizeFitter;
 class CanvasGroup;
 class RectMask;
+class TouchControl;
 
 struct UiParts {
     RectTransform* rect = nullptr;
@@ -35,6 +36,7 @@ struct UiParts {
     ContentSizeFitter* fitter = nullptr;
     CanvasGroup* group = nullptr;
     RectMask* mask = nullptr;
+    TouchControl* touch = nullptr; // a TouchStick, TouchHoldButton or TouchLookArea
 };
 
 class UiPart : public Component {

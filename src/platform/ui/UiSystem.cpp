@@ -95,6 +95,13 @@ bool UiSystem::interactable(int index) const {
     return n.parts.selectable && n.parts.selectable->interactable && n.groupInteractable;
 }
 
+int UiSystem::touchTakerAt(int hit) const {
+    if (hit < 0) return -1;
+    // A node's ancestors come before it, so the nearer of the two has the larger index.
+    const int touch = tree_.touchControlAt(hit);
+    return touch > tree_.selectableAt(hit) ? touch : -1;
+}
+
 float UiSystem::dragThreshold() const {
     // Ten pixels of a 1080-line screen, so a finger's wobble is not a drag on any screen.
     return std::max(4.0f, 10.0f * static_cast<float>(screen_.y) / 1080.0f);
@@ -104,12 +111,18 @@ void UiSystem::onDown(int id, glm::vec2 position) {
     if (pointer(id)) onUp(id, position); // a lost release: finish the old press first
     layout();
     const int hit = tree_.raycast(position);
-    const int control = hit >= 0 ? tree_.selectableAt(hit) : -1;
-    const int drag = hit >= 0 ? tree_.dragHandlerAt(hit) : -1;
+    const int touch = touchTakerAt(hit);
+    // A touch control keeps the pointer to itself: no click, no list drag.
+    const int control = hit >= 0 && touch < 0 ? tree_.selectableAt(hit) : -1;
+    const int drag = hit >= 0 && touch < 0 ? tree_.dragHandlerAt(hit) : -1;
 
     Pointer p;
     p.id = id;
     p.start = p.last = position;
+    ui::TouchControl* taker = nullptr;
+    if (touch >= 0 && tree_.nodes()[static_cast<std::size_t>(touch)].groupInteractable) {
+        taker = tree_.nodes()[static_cast<std::size_t>(touch)].parts.touch;
+    }
     if (drag >= 0) {
         p.drag = tree_.nodes()[static_cast<std::size_t>(drag)].object;
         if (ui::ScrollRect* s = tree_.nodes()[static_cast<std::size_t>(drag)].parts.scroll) s->velocity = glm::vec2(0.0f);
@@ -123,6 +136,10 @@ void UiSystem::onDown(int id, glm::vec2 position) {
     world_.setSelectedObject(pressed);
     syncFocus();
     if (pressed && pressed->getComponent<ui::Slider>()) slideTo(*pressed, position);
+    // Held by another finger, or not one it answers to: the pointer then works nothing.
+    if (taker && taker->press(id, position)) {
+        if (Pointer* q = pointer(id)) q->touch = taker;
+    }
 }
 
 void UiSystem::onMove(int id, glm::vec2 position) {
@@ -130,6 +147,10 @@ void UiSystem::onMove(int id, glm::vec2 position) {
     if (!p) return; // hovering: nothing reacts to it
     const glm::vec2 delta = position - p->last;
     p->last = position;
+    if (ui::TouchControl* t = p->touch.get()) {
+        t->drag(id, position, delta);
+        return;
+    }
     if (!p->dragging) {
         if (!p->drag) return;
         // A pressed slider follows the finger at once; anything else waits for a clear drag.
@@ -164,6 +185,10 @@ void UiSystem::onUp(int id, glm::vec2 position) {
     onMove(id, position);
     Pointer p = *pointer(id);
     std::erase_if(pointers_, [id](const Pointer& q) { return q.id == id; });
+    if (ui::TouchControl* t = p.touch.get()) {
+        t->release(id, position);
+        return;
+    }
     if (GameObject* target = p.drag.get(); target && p.dragging) {
         if (ui::ScrollRect* s = target->getComponent<ui::ScrollRect>()) {
             s->dragging = false;
@@ -296,6 +321,14 @@ void UiSystem::draw(Renderer& renderer) {
     const ui::Text* caretText = f ? f->textComponent.get() : nullptr;
     const bool blinkOn = std::fmod(clock_, 1.0f) < 0.5f;
     drawer_.draw(tree_, renderer, caretText, blinkOn);
+}
+
+bool UiSystem::blocksPointer(glm::vec2 p) {
+    layout();
+    const int hit = tree_.raycast(p);
+    if (hit < 0) return false;
+    const int touch = touchTakerAt(hit);
+    return touch < 0 || tree_.nodes()[static_cast<std::size_t>(touch)].parts.touch->keepsPressFromGame();
 }
 
 GameObject* UiSystem::raycast(glm::vec2 p) {

@@ -9,9 +9,13 @@
 // anything else clears the selection. A click is a press and a release on
 // the same control. Moving a pressed pointer past the drag threshold hands
 // it to the first Slider or ScrollRect above the press point (a drag on a
-// list cancels the button's click). The wheel scrolls the scroll view under
-// the pointer. Drawing order is hierarchy order, later siblings on top,
-// higher Canvas sortingOrder on top; hit testing is its reverse.
+// list cancels the button's click). A touch control (TouchControl.h) at or
+// above the press point, nearer it than any other control, keeps the
+// pointer instead: that pointer's moves and release go to it alone until
+// the pointer goes up, so each finger works its own control. The wheel
+// scrolls the scroll view under the pointer. Drawing order is hierarchy
+// order, later siblings on top, higher Canvas sortingOrder on top; hit
+// testing is its reverse.
 //
 // The window layer feeds events in screen pixels (y down) at any time; they
 // are queued and handled in the frame's Events phase, in order. Escape
@@ -29,6 +33,7 @@
 #include "platform/ui/FontSet.h"
 #include "platform/ui/InputField.h"
 #include "platform/ui/SpriteLibrary.h"
+#include "platform/ui/TouchControl.h"
 #include "platform/ui/UiDrawer.h"
 #include "platform/ui/UiTree.h"
 
@@ -89,7 +94,8 @@ public:
     // The topmost element with a raycast target at the point, null for none.
     GameObject* raycast(glm::vec2 screenPoint);
     // Whether the UI takes a press at the point (the game should not see it).
-    bool blocksPointer(glm::vec2 screenPoint) { return raycast(screenPoint) != nullptr; }
+    // A touch look area lets it through: a mouse click there is still a shot.
+    bool blocksPointer(glm::vec2 screenPoint);
 
 private:
     enum class EventKind { Down, Move, Up, Wheel, Text, Key };
@@ -106,6 +112,7 @@ private:
         glm::vec2 last{0.0f};
         Ref<GameObject> press; // the control that took the press
         Ref<GameObject> drag;  // the slider or scroll view a drag would go to
+        Ref<ui::TouchControl> touch; // the touch control that holds the pointer
         bool clickable = false;
         bool dragging = false;
         glm::vec2 frameDelta{0.0f}; // scroll drag this frame, layout units
@@ -119,6 +126,9 @@ private:
     void onKey(const std::string& key);
     Pointer* pointer(int id);
     bool interactable(int nodeIndex) const;
+    // The touch control that takes a press on `hit`, -1 when a Button,
+    // Slider or InputField nearer the hit (or nothing) does.
+    int touchTakerAt(int hit) const;
     void slideTo(GameObject& sliderObject, glm::vec2 position);
     void glide(float seconds);
     void applyStates();

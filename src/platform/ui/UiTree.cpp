@@ -230,4 +230,11 @@ int UiTree::dragHandlerAt(int index) const {
     return -1;
 }
 
+int UiTree::touchControlAt(int index) const {
+    for (int i = index; i >= 0; i = nodes_[static_cast<std::size_t>(i)].parent) {
+        if (nodes_[static_cast<std::size_t>(i)].parts.touch) return i;
+    }
+    return -1;
+}
+
 } // namespace rl::ui

@@ -47,6 +47,8 @@ public:
     int selectableAt(int index) const;
     // The first Slider or ScrollRect at `index` or above it, -1 for none.
     int dragHandlerAt(int index) const;
+    // The first touch control (TouchControl.h) at `index` or above it, -1 for none.
+    int touchControlAt(int index) const;
     unsigned pass() const { return pass_; }
 
 private:

@@ -10,6 +10,9 @@
 #include "platform/ui/ScrollRect.h"
 #include "platform/ui/Slider.h"
 #include "platform/ui/Text.h"
+#include "platform/ui/TouchHoldButton.h"
+#include "platform/ui/TouchLookArea.h"
+#include "platform/ui/TouchStick.h"
 
 namespace rl {
 
@@ -28,6 +31,9 @@ void registerUiTypes() {
     ui::ScrollRect::staticType();
     ui::CanvasGroup::staticType();
     ui::RectMask::staticType();
+    ui::TouchStick::staticType();
+    ui::TouchHoldButton::staticType();
+    ui::TouchLookArea::staticType();
 }
 
 } // namespace rl
