@@ -51,6 +51,7 @@ void UiSystem::setRenderer(Renderer* renderer) {
 void UiSystem::pointerDown(int id, glm::vec2 p) { queue_.push_back({EventKind::Down, id, p, 0.0f, {}}); }
 void UiSystem::pointerMove(int id, glm::vec2 p) { queue_.push_back({EventKind::Move, id, p, 0.0f, {}}); }
 void UiSystem::pointerUp(int id, glm::vec2 p) { queue_.push_back({EventKind::Up, id, p, 0.0f, {}}); }
+void UiSystem::cancelPointers() { queue_.push_back({EventKind::Cancel, 0, {}, 0.0f, {}}); }
 void UiSystem::wheel(glm::vec2 p, float notches) { queue_.push_back({EventKind::Wheel, 0, p, notches, {}}); }
 void UiSystem::textInput(std::string_view utf8) { queue_.push_back({EventKind::Text, 0, {}, 0.0f, std::string(utf8)}); }
 
@@ -71,6 +72,12 @@ void UiSystem::handle(const Event& e) {
         case EventKind::Down: onDown(e.pointer, e.position); break;
         case EventKind::Move: onMove(e.pointer, e.position); break;
         case EventKind::Up: onUp(e.pointer, e.position); break;
+        case EventKind::Cancel:
+            while (!pointers_.empty()) {
+                pointers_.front().clickable = false;
+                onUp(pointers_.front().id, pointers_.front().last);
+            }
+            break;
         case EventKind::Wheel: onWheel(e.position, e.amount); break;
         case EventKind::Text:
             syncFocus();

@@ -66,6 +66,10 @@ public:
     void pointerDown(int pointerId, glm::vec2 position);
     void pointerMove(int pointerId, glm::vec2 position);
     void pointerUp(int pointerId, glm::vec2 position);
+    // Every pointer lets go without clicking (the window lost focus or the app
+    // went to the background, so no release will come): touch controls drop
+    // what they hold, drags end.
+    void cancelPointers();
     // Wheel notches, positive away from the user (towards the top of a list).
     void wheel(glm::vec2 position, float notches);
     void textInput(std::string_view utf8);
@@ -98,7 +102,7 @@ public:
     bool blocksPointer(glm::vec2 screenPoint);
 
 private:
-    enum class EventKind { Down, Move, Up, Wheel, Text, Key };
+    enum class EventKind { Down, Move, Up, Cancel, Wheel, Text, Key };
     struct Event {
         EventKind kind;
         int pointer = 0;

@@ -325,6 +325,21 @@ TEST_F(TouchControlsTest, PlainButtonsStillClickWhileAFingerHoldsTheStick) {
     EXPECT_EQ(input().mouseDelta(), glm::vec2(0));
 }
 
+// The app went to the background with fingers down: no release will come.
+TEST_F(TouchControlsTest, CancellingPointersLetsEveryControlGoWithoutAClick) {
+    down(1, kStick + glm::vec2(0, -100));
+    down(2, kFire);
+    down(3, kPause);
+    ui().cancelPointers();
+    ui().dispatchPending();
+    EXPECT_THAT(axes(), Near(glm::vec2(0)));
+    EXPECT_FALSE(input().keyHeld("touch:fire"));
+    EXPECT_EQ(bumps(), 0) << "a cancelled press is no click";
+    // The same fingers work again afterwards.
+    down(2, kFire);
+    EXPECT_TRUE(input().keyHeld("touch:fire"));
+}
+
 TEST_F(TouchControlsTest, AControlThatIsNotInteractableIgnoresPresses) {
     fire->interactable = false;
     down(1, kFire);
