@@ -11,6 +11,8 @@
 #include "InputPump.h"
 #include "Presentation.h"
 #include "Registration.h"
+#include "adview/AdInput.h"
+#include "adview/AdPainter.h"
 #include "platform/adsdk/AdSystem.h"
 #include "platform/audio/AudioDevice.h"
 #include "platform/audio/SoundManager.h"
@@ -30,6 +32,8 @@ Game::~Game() {
     // Input and tools first, then the scene (its components may still talk to
     // sound and renderer), then the renderer, then sound.
     input_.reset();
+    adInput_.reset();
+    adPainter_.reset();
     overlay_.reset();
     console_.reset();
     if (UiSystem* ui = UiSystem::find(*world_)) ui->sprites().releaseTextures();
@@ -93,9 +97,23 @@ bool Game::boot(std::string& error) {
 
     console_ = std::make_unique<Console>(*this);
     overlay_ = std::make_unique<ConsoleOverlay>(*console_);
-    presentation_->install(*world_, [this](Renderer& r) { overlay_->draw(r); });
+    adInput_ = std::make_unique<AdInput>(ads_->presenter());
+    presentation_->install(
+        *world_,
+        [this](Renderer& r) {
+            const AdScreenMapping mapping(glm::vec2(presentation_->viewportSize()));
+            adPainter_->draw(r, ads_->presenter().describe(), mapping, adInput_->pressed());
+        },
+        [this](Renderer& r) { overlay_->draw(r); });
+    // The ads draw their sprites through the UI's library, which owns the textures.
+    adPainter_ = std::make_unique<AdPainter>(UiSystem::forWorld(*world_).sprites(), ui::FontSet::standard());
     if (Window* window = presentation_->window()) {
-        input_ = std::make_unique<InputPump>(*world_, UiSystem::forWorld(*world_), window->sdlWindow(), overlay_.get());
+        input_ = std::make_unique<InputPump>(*world_, UiSystem::forWorld(*world_), window->sdlWindow(), overlay_.get(),
+                                             adInput_.get());
+        // Leaving and coming back is what the ad networks hear as the app's state (the app-open ad).
+        input_->onApplicationState([this](bool foreground) {
+            ads_->first().appStateNotifier().report(foreground ? ApplicationState::Foreground : ApplicationState::Background);
+        });
     }
 
     const std::string first = options_.scene.empty() ? "Startup" : options_.scene;
@@ -109,7 +127,10 @@ bool Game::boot(std::string& error) {
 void Game::frame(float seconds) {
     if (input_) input_->poll();
     // While a full-screen ad is up only the ad advances, as a phone holds a game under it.
+    const bool held = ads_->blocksGame();
     ads_->stepFrame(*world_, seconds);
+    // No world frame, so no picture: show the last one again with the ad over it.
+    if (held) presentation_->presentStill();
 }
 
 void Game::advanceFrame() { frame(options_.dt); }

@@ -19,6 +19,8 @@ class SoundManager;
 
 namespace rl::app {
 
+class AdInput;
+class AdPainter;
 class ConsoleOverlay;
 class InputPump;
 class Presentation;
@@ -53,6 +55,8 @@ private:
     std::unique_ptr<AudioDevice> audioDevice_;
     std::unique_ptr<SoundManager> sound_;
     std::unique_ptr<AdSystem> ads_;
+    std::unique_ptr<AdInput> adInput_;     // taps and the back key on the ads
+    std::unique_ptr<AdPainter> adPainter_; // the ads over the game's picture
     std::unique_ptr<World> world_;
     std::unique_ptr<SettingsStore> store_;
     std::unique_ptr<PrefsScope> prefsScope_;

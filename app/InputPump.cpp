@@ -6,6 +6,7 @@
 #include <SDL.h>
 
 #include "ConsoleOverlay.h"
+#include "adview/AdInput.h"
 #include "platform/engine/AppServices.h"
 #include "platform/engine/World.h"
 #include "platform/ui/UiSystem.h"
@@ -40,8 +41,8 @@ const char* padButtonName(int button) {
 
 } // namespace
 
-InputPump::InputPump(World& world, UiSystem& ui, SDL_Window* window, ConsoleOverlay* console)
-    : world_(world), ui_(ui), window_(window), console_(console) {
+InputPump::InputPump(World& world, UiSystem& ui, SDL_Window* window, ConsoleOverlay* console, AdInput* ads)
+    : world_(world), ui_(ui), window_(window), console_(console), ads_(ads) {
     // Fingers are handled as fingers; SDL must not also fake a mouse from them.
     SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
     SDL_InitSubSystem(SDL_INIT_GAMECONTROLLER);
@@ -60,6 +61,21 @@ float InputPump::pixelScale() const {
     return w > 0 ? static_cast<float>(dw) / static_cast<float>(w) : 1.0f;
 }
 
+glm::vec2 InputPump::drawableSize() const {
+    int dw = 1, dh = 1;
+    SDL_GL_GetDrawableSize(window_, &dw, &dh);
+    return {static_cast<float>(std::max(dw, 1)), static_cast<float>(std::max(dh, 1))};
+}
+
+bool InputPump::adsHoldGame() const { return ads_ && ads_->holdsGame(); }
+
+bool InputPump::fingerToAds(unsigned type, int finger, glm::vec2 position) {
+    if (!ads_) return false;
+    if (type == SDL_FINGERDOWN) return ads_->pointerDown(finger, position, drawableSize());
+    if (type == SDL_FINGERMOTION) return ads_->pointerMove(finger, position, drawableSize());
+    return ads_->pointerUp(finger, position, drawableSize());
+}
+
 void InputPump::poll() {
     SDL_Event e;
     while (SDL_PollEvent(&e)) handle(e);
@@ -75,6 +91,12 @@ void InputPump::key(const SDL_Event& e, bool down) {
         if (down) console_->keyDown(name);
         return;
     }
+    if (adsHoldGame()) {
+        // The full-screen ad has the keys; the back key closes it once it can close.
+        if (down && !e.key.repeat && (name == "escape" || name == "ac back")) ads_->backKey();
+        if (!down) world_.input().releaseKey(name); // nothing held before the ad stays held
+        return;
+    }
     if (down) {
         if (ui_.keyDown(name)) return; // a text field took it
         if (!e.key.repeat) world_.input().pressKey(name);
@@ -83,11 +105,34 @@ void InputPump::key(const SDL_Event& e, bool down) {
     }
 }
 
+void InputPump::letGoOfEverything() {
+    ui_.cancelPointers();
+    world_.input().releaseAll();
+}
+
+void InputPump::applicationState(bool foreground) {
+    if (!foreground) letGoOfEverything();
+    if (foreground == !inBackground_) return; // no change
+    inBackground_ = !foreground;
+    if (appState_) appState_(foreground);
+}
+
 void InputPump::handle(const SDL_Event& e) {
     const float scale = pixelScale();
     switch (e.type) {
     case SDL_QUIT:
         AppServices::instance().quit();
+        break;
+    case SDL_WINDOWEVENT:
+        if (e.window.event == SDL_WINDOWEVENT_FOCUS_LOST) letGoOfEverything();
+        if (e.window.event == SDL_WINDOWEVENT_MINIMIZED) applicationState(false);
+        if (e.window.event == SDL_WINDOWEVENT_RESTORED) applicationState(true);
+        break;
+    case SDL_APP_DIDENTERBACKGROUND:
+        applicationState(false);
+        break;
+    case SDL_APP_DIDENTERFOREGROUND:
+        applicationState(true);
         break;
     case SDL_KEYDOWN:
         key(e, true);
@@ -98,7 +143,7 @@ void InputPump::handle(const SDL_Event& e) {
     case SDL_TEXTINPUT:
         if (console_ && console_->open()) {
             console_->textInput(e.text.text);
-        } else if (ui_.editingText()) {
+        } else if (ui_.editingText() && !adsHoldGame()) {
             ui_.textInput(e.text.text);
         }
         break;
@@ -107,6 +152,11 @@ void InputPump::handle(const SDL_Event& e) {
         const glm::vec2 p(e.button.x * scale, e.button.y * scale);
         const bool down = e.type == SDL_MOUSEBUTTONDOWN;
         const std::string button = "mouse" + std::to_string(e.button.button - 1);
+        if (e.button.button == SDL_BUTTON_LEFT && ads_) {
+            const bool taken = down ? ads_->pointerDown(0, p, drawableSize()) : ads_->pointerUp(0, p, drawableSize());
+            if (taken) break;
+        }
+        if (down && adsHoldGame()) break; // no shots under a full-screen ad
         if (e.button.button == SDL_BUTTON_LEFT) {
             if (down) {
                 ui_.pointerDown(0, p);
@@ -124,10 +174,12 @@ void InputPump::handle(const SDL_Event& e) {
         break;
     }
     case SDL_MOUSEMOTION:
+        if (ads_ && ads_->pointerMove(0, glm::vec2(e.motion.x * scale, e.motion.y * scale), drawableSize())) break;
         ui_.pointerMove(0, glm::vec2(e.motion.x * scale, e.motion.y * scale));
         world_.input().addMouseDelta(glm::vec2(static_cast<float>(e.motion.xrel), static_cast<float>(e.motion.yrel)));
         break;
     case SDL_MOUSEWHEEL: {
+        if (adsHoldGame()) break;
         int x = 0, y = 0;
         SDL_GetMouseState(&x, &y);
         ui_.wheel(glm::vec2(x * scale, y * scale), static_cast<float>(e.wheel.y));
@@ -142,6 +194,7 @@ void InputPump::handle(const SDL_Event& e) {
         const glm::vec2 p(e.tfinger.x * dw, e.tfinger.y * dh);
         // Finger ids are offset so they never meet the mouse's pointer 0.
         const int id = static_cast<int>(e.tfinger.fingerId % 1000) + 1;
+        if (fingerToAds(e.type, id, p)) break; // a tap on an ad, or anything under a full-screen ad
         if (e.type == SDL_FINGERDOWN) ui_.pointerDown(id, p);
         if (e.type == SDL_FINGERMOTION) ui_.pointerMove(id, p);
         if (e.type == SDL_FINGERUP) ui_.pointerUp(id, p);
@@ -182,7 +235,9 @@ void InputPump::handle(const SDL_Event& e) {
     case SDL_CONTROLLERBUTTONDOWN:
     case SDL_CONTROLLERBUTTONUP:
         if (const char* name = padButtonName(e.cbutton.button)) {
-            if (e.type == SDL_CONTROLLERBUTTONDOWN) {
+            if (e.type == SDL_CONTROLLERBUTTONDOWN && adsHoldGame()) {
+                if (e.cbutton.button == SDL_CONTROLLER_BUTTON_BACK) ads_->backKey();
+            } else if (e.type == SDL_CONTROLLERBUTTONDOWN) {
                 world_.input().pressKey(name);
             } else {
                 world_.input().releaseKey(name);

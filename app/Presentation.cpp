@@ -47,16 +47,22 @@ glm::ivec2 Presentation::viewportSize() const {
     return window_ ? window_->drawableSize() : glm::ivec2(1920, 1080);
 }
 
-void Presentation::install(World& world, std::function<void(Renderer&)> overlay) {
+void Presentation::install(World& world, std::function<void(Renderer&)> ads, std::function<void(Renderer&)> overlay) {
     world_ = &world;
+    ads_ = std::move(ads);
     overlay_ = std::move(overlay);
     installSceneRendering(world, *renderer_, [this] { return viewportSize(); });
     UiSystem& ui = installUi(world, renderer_.get());
     world.addPhaseHook(FramePhase::Events, [this, &ui] { ui.setScreenSize(viewportSize()); });
     world.addPhaseHook(FramePhase::Render, [this] {
+        if (ads_) ads_(*renderer_);
         if (overlay_) overlay_(*renderer_);
         endFrame();
     });
+}
+
+void Presentation::presentStill() {
+    if (world_) world_->redraw();
 }
 
 void Presentation::endFrame() {

@@ -1,9 +1,14 @@
 #pragma once
 // What the player sees: the window, the renderer and the frame's draw order.
 //
-// Render phase order: [3D scene: beginFrame + meshes] -> [UI] -> [console
-// overlay] -> [endFrame, screenshots, swap]. Headless runs use a renderer that
-// draws nothing, so every layer's code path still runs.
+// Render phase order: [3D scene: beginFrame + meshes] -> [UI] -> [ads] ->
+// [console overlay] -> [endFrame, screenshots, swap]. Headless runs use a
+// renderer that draws nothing, so every layer's code path still runs.
+//
+// While a full-screen ad holds the game, the world runs no frame and so no
+// Render phase: presentStill() then draws the unchanged game once more with
+// the ad over it, so the screen keeps showing the last picture and the ad's
+// countdown moves.
 #include <functional>
 #include <memory>
 #include <string>
@@ -33,7 +38,9 @@ public:
     ~Presentation();
 
     // Hooks the layers into the world's Render phase, in the order above.
-    void install(World& world, std::function<void(Renderer&)> overlay);
+    void install(World& world, std::function<void(Renderer&)> ads, std::function<void(Renderer&)> overlay);
+    // A frame without advancing the world (see above).
+    void presentStill();
     Renderer& renderer() { return *renderer_; }
     Window* window() { return window_.get(); }
     bool headless() const { return !window_; }
@@ -49,6 +56,7 @@ private:
     World* world_ = nullptr;
     std::unique_ptr<Window> window_;
     std::unique_ptr<Renderer> renderer_;
+    std::function<void(Renderer&)> ads_;
     std::function<void(Renderer&)> overlay_;
     std::string pendingScreenshot_;
     bool screenshotWritten_ = false;

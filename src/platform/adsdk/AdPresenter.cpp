@@ -45,6 +45,13 @@ bool AdPresenter::overlayVisible(AdNetwork network, AdFormat format) const {
                        [&](const Overlay& o) { return o.network == network && o.format == format; });
 }
 
+bool AdPresenter::clickOverlay(int id) {
+    const auto it = std::find_if(overlays_.begin(), overlays_.end(), [id](const Overlay& o) { return o.id == id; });
+    if (it == overlays_.end()) return false;
+    ++clicked_[static_cast<int>(it->network)][static_cast<int>(it->format)];
+    return true;
+}
+
 // ---------------------------------------------------------------- full screen
 
 bool AdPresenter::present(FullScreenShow show) {
@@ -96,6 +103,7 @@ bool AdPresenter::finish(AdEnding ending) {
 
 bool AdPresenter::click() {
     if (!current_) return false;
+    ++clicked_[static_cast<int>(current_->show.network)][static_cast<int>(current_->show.format)];
     if (current_->show.onClicked) current_->show.onClicked();
     return true;
 }
@@ -124,6 +132,10 @@ int AdPresenter::shownCount(AdNetwork network, AdFormat format) const {
     return shown_[static_cast<int>(network)][static_cast<int>(format)];
 }
 
+int AdPresenter::clickedCount(AdNetwork network, AdFormat format) const {
+    return clicked_[static_cast<int>(network)][static_cast<int>(format)];
+}
+
 // ---------------------------------------------------------------- read-out
 
 AdScreen AdPresenter::describe() const {
@@ -132,6 +144,8 @@ AdScreen AdPresenter::describe() const {
         AdPanel panel;
         panel.network = o.network;
         panel.format = o.format;
+        panel.overlayId = o.id;
+        panel.topic = o.card.topic;
         panel.rect = o.rect;
         panel.badge = o.testAd ? "Test ad" : "Ad";
         panel.title = o.card.title;
@@ -150,12 +164,14 @@ AdPanel AdPresenter::fullScreenPanel() const {
     AdPanel panel;
     panel.network = show.network;
     panel.format = show.format;
+    panel.topic = show.card.topic;
     panel.rect = {0.0f, 0.0f, kAdReferenceWidth, kAdReferenceHeight};
     panel.badge = show.testAd ? "Test ad" : "Ad";
     panel.title = show.card.title;
     panel.body = show.card.body;
     panel.callToAction = show.card.callToAction;
     panel.closable = closable();
+    panel.progress = timing.seconds > 0.0f ? static_cast<float>(std::clamp(current_->elapsed / timing.seconds, 0.0, 1.0)) : 1.0f;
     switch (show.format) {
     case AdFormat::Rewarded: {
         const int left = secondsLeft(timing.seconds - current_->elapsed);

@@ -76,6 +76,9 @@ public:
     int showOverlay(AdNetwork network, AdFormat format, ReferenceRect rect, HouseAdCard card, bool testAd = false);
     void hideOverlay(int id);
     bool overlayVisible(AdNetwork network, AdFormat format) const;
+    // A tap on the banner or medium rectangle with that id: counted as its
+    // network's click. False when it is not on screen.
+    bool clickOverlay(int id);
 
     // --- The full-screen slot.
     // False (and nothing changes) while another full-screen ad is on screen.
@@ -100,6 +103,8 @@ public:
     bool click();
 
     int shownCount(AdNetwork network, AdFormat format) const;
+    // Taps on the ad's call to action (full screen) or on the ad itself (banner, medium rectangle).
+    int clickedCount(AdNetwork network, AdFormat format) const;
     AdScreen describe() const;
 
 private:
@@ -129,6 +134,7 @@ private:
     int nextOverlayId_ = 1;
     std::optional<Current> current_;
     std::array<std::array<int, kAdFormatCount>, 2> shown_{};
+    std::array<std::array<int, kAdFormatCount>, 2> clicked_{};
 };
 
 } // namespace rl

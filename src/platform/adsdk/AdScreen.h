@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "platform/adsdk/AdFormat.h"
+#include "platform/adsdk/HouseAdCatalog.h"
 
 namespace rl {
 
@@ -21,6 +22,8 @@ struct ReferenceRect {
 struct AdPanel {
     AdNetwork network = AdNetwork::First;
     AdFormat format = AdFormat::Banner;
+    int overlayId = 0;        // a banner's or medium rectangle's presenter id (clickOverlay); 0 full screen
+    HouseAdTopic topic = HouseAdTopic::Mode; // what the card promotes: picks its picture
     ReferenceRect rect;
     std::string badge;        // "Ad", or "Test ad" for a network in test mode
     std::string title;
@@ -29,6 +32,7 @@ struct AdPanel {
     std::string status;       // "Close in 3", "Reward in 12 s", "Reward earned", or empty
     std::string closeLabel;   // "Close", "Skip", "Continue to game", or empty while it cannot close
     float countdown = 0.0f;   // seconds until it can close (interstitial) or pays (rewarded)
+    float progress = 0.0f;    // full screen: how much of its duration has run, 0..1
     bool closable = false;
 };
 

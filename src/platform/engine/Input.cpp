@@ -20,6 +20,11 @@ void Input::releaseKey(std::string_view key) {
     if (held_.erase(k) > 0) up_.insert(k);
 }
 
+void Input::releaseAll() {
+    up_.insert(held_.begin(), held_.end());
+    held_.clear();
+}
+
 bool Input::keyHeld(std::string_view key) const { return held_.count(normalize(key)) > 0; }
 bool Input::keyDown(std::string_view key) const { return down_.count(normalize(key)) > 0; }
 bool Input::keyUp(std::string_view key) const { return up_.count(normalize(key)) > 0; }

@@ -14,6 +14,8 @@ class Input {
 public:
     void pressKey(std::string_view key);
     void releaseKey(std::string_view key);
+    // Every held key goes up (the window lost focus: no releases will come).
+    void releaseAll();
     bool keyHeld(std::string_view key) const;
     bool keyDown(std::string_view key) const; // went down this frame
     bool keyUp(std::string_view key) const;   // went up this frame

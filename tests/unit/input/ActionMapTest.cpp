@@ -32,6 +32,22 @@ TEST(ActionMapTest, AnyBoundInputHoldsAnActionAndEdgesLastOneFrame) {
     EXPECT_FALSE(map.held(input, "no such action"));
 }
 
+// A window that loses focus gets no releases: everything held goes up at once.
+TEST(ActionMapTest, ReleasingEverythingEndsEveryHeldActionWithItsEdge) {
+    const ActionMap map = ActionMap::standardFirstPerson();
+    Input input;
+    input.pressKey("mouse0");
+    input.pressKey("w");
+    input.endFrame();
+    input.releaseAll();
+    EXPECT_FALSE(map.held(input, "fire"));
+    EXPECT_TRUE(input.keyUp("mouse0"));
+    EXPECT_TRUE(input.keyUp("w"));
+    EXPECT_FLOAT_EQ(map.axis(input, "moveY"), 0.0f);
+    input.endFrame();
+    EXPECT_FALSE(input.keyUp("w"));
+}
+
 TEST(ActionMapTest, AxesTakeTheStrongestOfKeysPadAndTouch) {
     const ActionMap map = ActionMap::standardFirstPerson();
     struct Case {
