@@ -5,14 +5,14 @@ namespace rl {
 namespace {
 
 bool isNameStart(char c) { return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || c == '_'; }
-bool isNameChar(char c) { return isNameStart(c) || (c >= '0' && c <= '9'); }
+bool isVariableChar(char c) { return isNameStart(c) || (c >= '0' && c <= '9'); }
 
 } // namespace
 
 bool Variables::isName(std::string_view text) {
     if (text.empty() || !isNameStart(text[0])) return false;
     for (char c : text) {
-        if (!isNameChar(c)) return false;
+        if (!isVariableChar(c)) return false;
     }
     return true;
 }
@@ -46,7 +46,7 @@ std::string Variables::substitute(std::string& text) const {
                 out += text[i++];
                 continue;
             }
-            while (end < text.size() && isNameChar(text[end])) ++end;
+            while (end < text.size() && isVariableChar(text[end])) ++end;
         }
         const std::string_view name = std::string_view(text).substr(start, end - start);
         const std::string* value = find(name);

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "../adsdk/AdFixture.h"
+#include "RectCentre.h"
 #include "adview/AdInput.h"
 #include "platform/adsdk/AdUnitTypes.h"
 
@@ -12,7 +13,6 @@ namespace {
 
 using app::AdTarget;
 
-glm::vec2 centre(const Rect& r) { return {r.x + r.width * 0.5f, r.y + r.height * 0.5f}; }
 
 class AdInputTest : public AdTest {
 protected:

@@ -10,6 +10,7 @@
 #include <functional>
 #include <string>
 
+#include "RectCentre.h"
 #include "adview/AdPainter.h"
 #include "platform/adsdk/AdPresenter.h"
 #include "platform/adsdk/AdUnitTypes.h"
@@ -30,7 +31,6 @@ std::filesystem::path previewDir() {
     return path;
 }
 
-glm::vec2 centre(const Rect& r) { return {r.x + r.width * 0.5f, r.y + r.height * 0.5f}; }
 
 bool orange(glm::u8vec4 p) { return p.r > 200 && p.g > 110 && p.g < 190 && p.b < 90; }
 bool darkNavy(glm::u8vec4 p) { return p.r < 50 && p.g < 60 && p.b < 90 && p.b > p.r; }

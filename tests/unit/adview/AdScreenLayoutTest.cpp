@@ -4,6 +4,7 @@
 
 #include <string>
 
+#include "RectCentre.h"
 #include "adview/AdScreenLayout.h"
 #include "platform/adsdk/AdPresenter.h"
 #include "platform/adsdk/AdUnitTypes.h"
@@ -22,7 +23,6 @@ void expectRect(const Rect& actual, const Rect& expected) {
     EXPECT_NEAR(actual.height, expected.height, 0.01f);
 }
 
-glm::vec2 centre(const Rect& r) { return {r.x + r.width * 0.5f, r.y + r.height * 0.5f}; }
 
 TEST(AdScreenMapping, BannersAndMediumRectanglesStayInTheirCornersOnEveryWindowShape) {
     const ReferenceRect banner = placeOnScreen(AdSize::banner(), AdPosition::TopRight);

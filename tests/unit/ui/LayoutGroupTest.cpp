@@ -11,13 +11,13 @@ namespace {
 using ui::LinearLayout;
 using ui::TextAnchor;
 
-std::string str(const Rect& r) {
+std::string rectText(const Rect& r) {
     return testing::PrintToString(std::vector<float>{r.x, r.y, r.width, r.height});
 }
 
 std::vector<std::string> strs(const std::vector<Rect>& rs) {
     std::vector<std::string> out;
-    for (const Rect& r : rs) out.push_back(str(r));
+    for (const Rect& r : rs) out.push_back(rectText(r));
     return out;
 }
 
@@ -118,17 +118,17 @@ TEST_F(ListLayoutTest, ActiveChildrenAreStackedInOrderAndTheContainerGrows) {
     ui().layout();
 
     // Screen y runs down from the canvas top; rows fill the inner width (400 - 10).
-    EXPECT_EQ(str(screenOf(a)), str({5, 20, 390, 60}));
-    EXPECT_EQ(str(screenOf(c)), str({5, 90, 390, 60}));
+    EXPECT_EQ(rectText(screenOf(a)), rectText({5, 20, 390, 60}));
+    EXPECT_EQ(rectText(screenOf(c)), rectText({5, 90, 390, 60}));
     EXPECT_EQ(ui().tree().indexOf(b), -1);
     // Two rows, one gap and the padding: 60 + 10 + 60 + 40.
     EXPECT_FLOAT_EQ(list->getComponent<ui::RectTransform>()->sizeDelta.y, 170.0f);
-    EXPECT_EQ(str(screenOf(*list)), str({0, 0, 400, 170}));
+    EXPECT_EQ(rectText(screenOf(*list)), rectText({0, 0, 400, 170}));
 
     b.setActive(true);
     ui().layout();
-    EXPECT_EQ(str(screenOf(b)), str({5, 90, 390, 60}));
-    EXPECT_EQ(str(screenOf(c)), str({5, 160, 390, 60}));
+    EXPECT_EQ(rectText(screenOf(b)), rectText({5, 90, 390, 60}));
+    EXPECT_EQ(rectText(screenOf(c)), rectText({5, 160, 390, 60}));
     EXPECT_FLOAT_EQ(list->getComponent<ui::RectTransform>()->sizeDelta.y, 240.0f);
 }
 
@@ -142,7 +142,7 @@ TEST_F(ListLayoutTest, NestedFittersSizeFromTheInsideOut) {
     ui().layout();
     EXPECT_FLOAT_EQ(row.getComponent<ui::RectTransform>()->sizeDelta.y, 90.0f);
     EXPECT_FLOAT_EQ(list->getComponent<ui::RectTransform>()->sizeDelta.y, 130.0f);
-    EXPECT_EQ(str(screenOf(*row.findChild("CellB"))), str({59, 20, 70, 30}));
+    EXPECT_EQ(rectText(screenOf(*row.findChild("CellB"))), rectText({59, 20, 70, 30}));
 }
 
 TEST_F(UiTest, GridGroupSizesChildrenToTheCell) {
@@ -156,8 +156,8 @@ TEST_F(UiTest, GridGroupSizesChildrenToTheCell) {
     for (int i = 0; i < 4; ++i) cells.push_back(&element(std::to_string(i), grid, {0.5f, 0.5f}, {0, 0}, {10, 10}));
     ui().layout();
     // Three 150-wide cells with 20 gaps fit in 500; the fourth starts the next row.
-    EXPECT_EQ(str(cells[2]->getComponent<ui::RectTransform>()->screenRect), str({340, 0, 150, 100}));
-    EXPECT_EQ(str(cells[3]->getComponent<ui::RectTransform>()->screenRect), str({0, 120, 150, 100}));
+    EXPECT_EQ(rectText(cells[2]->getComponent<ui::RectTransform>()->screenRect), rectText({340, 0, 150, 100}));
+    EXPECT_EQ(rectText(cells[3]->getComponent<ui::RectTransform>()->screenRect), rectText({0, 120, 150, 100}));
 }
 
 } // namespace

@@ -1,5 +1,6 @@
 #include "platform/kits/enemyai/EnemyBrain.h"
 
+#include <cmath>
 #include <cstring>
 
 #include <glm/geometric.hpp>
@@ -34,6 +35,11 @@ bool EnemyBrain::alive() const {
 }
 
 glm::vec3 EnemyBrain::eyePosition() const { return gameObject().position() + glm::vec3(0, kEyeHeight, 0); }
+
+float EnemyBrain::flatDistance(const glm::vec3& a, const glm::vec3& b) {
+    const glm::vec3 d = b - a;
+    return std::sqrt(d.x * d.x + d.z * d.z);
+}
 
 bool EnemyBrain::lineOfSight(const glm::vec3& from, const glm::vec3& to) {
     const glm::vec3 d = to - from;

@@ -28,6 +28,8 @@ public:
     glm::vec3 eyePosition() const;
     // Nothing but level geometry between the two points.
     static bool lineOfSight(const glm::vec3& from, const glm::vec3& to);
+    // Distance on the ground plane (heights ignored).
+    static float flatDistance(const glm::vec3& a, const glm::vec3& b);
     const char* lastAnimation() const { return animation_; }
 
 protected:

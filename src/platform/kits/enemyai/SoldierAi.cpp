@@ -19,17 +19,13 @@ RL_DEFINE_COMPONENT(SoldierAi)
 
 namespace {
 
-constexpr float kLookInterval = 0.2f;   // seconds between line-of-sight tests
+constexpr float kSoldierLookInterval = 0.2f;   // seconds between line-of-sight tests
 constexpr float kLoseSightAfter = 2.5f; // seconds unseen before it goes looking
 constexpr float kAimTolerance = 12.0f;  // degrees off the player it still fires
 constexpr float kArrived = 0.6f;
 constexpr float kSearchFrom = 10.0f;     // metres from the last known place it looks from
 constexpr float kSearchTo = 35.0f;
 
-float flatDistance(const glm::vec3& a, const glm::vec3& b) {
-    const glm::vec3 d = b - a;
-    return std::sqrt(d.x * d.x + d.z * d.z);
-}
 
 } // namespace
 
@@ -71,7 +67,7 @@ void SoldierAi::onStart() {
     EnemyBrain::onStart();
     target_ = home_;
     // Staggered, so a squad does not test its sight lines in the same frame.
-    lookAgainAt_ = now() + Random::global().range(0.0f, kLookInterval);
+    lookAgainAt_ = now() + Random::global().range(0.0f, kSoldierLookInterval);
     pauseUntil_ = now() + Random::global().range(0.5f, 3.0f);
     shotsLeftInBurst_ = burstShots;
 }
@@ -89,7 +85,7 @@ void SoldierAi::onUpdate() {
         seen_ = false;
         if (state == SoldierState::Engage) state = SoldierState::Patrol;
     } else if (now() >= lookAgainAt_) {
-        lookAgainAt_ = now() + kLookInterval;
+        lookAgainAt_ = now() + kSoldierLookInterval;
         seen_ = seesPlayer(*player);
         if (seen_) notice(player->eyePosition(), true);
     }

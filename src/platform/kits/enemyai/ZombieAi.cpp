@@ -15,13 +15,9 @@ RL_DEFINE_COMPONENT(ZombieAi)
 
 namespace {
 
-constexpr float kLookInterval = 0.25f;
+constexpr float kZombieLookInterval = 0.25f;
 constexpr float kReachSlack = 0.5f; // a blow still lands if he stepped back this little
 
-float flatDistance(const glm::vec3& a, const glm::vec3& b) {
-    const glm::vec3 d = b - a;
-    return std::sqrt(d.x * d.x + d.z * d.z);
-}
 
 } // namespace
 
@@ -45,7 +41,7 @@ double ZombieAi::now() const { return gameObject().world()->time().time; }
 void ZombieAi::onStart() {
     EnemyBrain::onStart();
     wanderTarget_ = home_;
-    lookAgainAt_ = now() + Random::global().range(0.0f, kLookInterval);
+    lookAgainAt_ = now() + Random::global().range(0.0f, kZombieLookInterval);
 }
 
 void ZombieAi::onUpdate() {
@@ -63,7 +59,7 @@ void ZombieAi::onUpdate() {
         bool sensed = alwaysHunt || heardPlayer().has_value();
         if (EnemyHealth* h = health(); h && h->takeAlarm()) sensed = true;
         if (!sensed && now() >= lookAgainAt_) {
-            lookAgainAt_ = now() + kLookInterval;
+            lookAgainAt_ = now() + kZombieLookInterval;
             sensed = glm::distance(eyePosition(), player->eyePosition()) <= noticeRange &&
                      lineOfSight(eyePosition(), player->eyePosition());
         }

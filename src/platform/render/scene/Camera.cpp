@@ -11,7 +11,7 @@ RL_DEFINE_COMPONENT(Camera)
 
 namespace {
 
-std::uint64_t g_nextCreation = 1;
+std::uint64_t g_nextCameraCreation = 1;
 
 } // namespace
 
@@ -26,7 +26,7 @@ void Camera::reflect(TypeBuilder<Camera>& t) {
 
 Camera::~Camera() { EnabledRegistry<Camera>::remove(*this); }
 
-void Camera::onCreate() { *creationOrder_ = g_nextCreation++; }
+void Camera::onCreate() { *creationOrder_ = g_nextCameraCreation++; }
 void Camera::onEnable() { EnabledRegistry<Camera>::add(*this); }
 void Camera::onDisable() { EnabledRegistry<Camera>::remove(*this); }
 

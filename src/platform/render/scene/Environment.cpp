@@ -8,7 +8,7 @@ RL_DEFINE_COMPONENT(Environment)
 
 namespace {
 
-std::uint64_t g_nextCreation = 1;
+std::uint64_t g_nextEnvironmentCreation = 1;
 
 } // namespace
 
@@ -25,7 +25,7 @@ void Environment::reflect(TypeBuilder<Environment>& t) {
 
 Environment::~Environment() { EnabledRegistry<Environment>::remove(*this); }
 
-void Environment::onCreate() { *creationOrder_ = g_nextCreation++; }
+void Environment::onCreate() { *creationOrder_ = g_nextEnvironmentCreation++; }
 void Environment::onEnable() { EnabledRegistry<Environment>::add(*this); }
 void Environment::onDisable() { EnabledRegistry<Environment>::remove(*this); }
 

@@ -8,7 +8,7 @@ RL_DEFINE_COMPONENT(Light)
 
 namespace {
 
-std::uint64_t g_nextCreation = 1;
+std::uint64_t g_nextLightCreation = 1;
 
 } // namespace
 
@@ -18,7 +18,7 @@ void Light::reflect(TypeBuilder<Light>& t) {
 
 Light::~Light() { EnabledRegistry<Light>::remove(*this); }
 
-void Light::onCreate() { *creationOrder_ = g_nextCreation++; }
+void Light::onCreate() { *creationOrder_ = g_nextLightCreation++; }
 void Light::onEnable() { EnabledRegistry<Light>::add(*this); }
 void Light::onDisable() { EnabledRegistry<Light>::remove(*this); }
 
