@@ -6,12 +6,20 @@
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
+#include <initializer_list>
 #include <utility>
 
 namespace rl {
 namespace {
 
 constexpr std::string_view kLogPrefix = "app.openUrl: ";
+
+// Appended piece by piece: GCC 12 warns falsely about chained operator+ on temporaries here.
+void logUrlLine(std::initializer_list<std::string_view> parts) {
+    std::string line(kLogPrefix);
+    for (std::string_view part : parts) line += part;
+    logLine(line);
+}
 
 bool isAsciiAlnum(unsigned char c) {
     return (c >= '0' && c <= '9') || (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z');
@@ -143,7 +151,7 @@ std::string escapeForLog(std::string_view text) {
 
 bool launchSystemBrowser(const std::string& url) {
     if (spawnDetached("xdg-open", url) > 0) return true;
-    logLine(std::string(kLogPrefix) + "could not start xdg-open: " + std::strerror(errno));
+    logUrlLine({"could not start xdg-open: ", std::strerror(errno)});
     return false;
 }
 
@@ -169,20 +177,20 @@ bool AppServices::isAcceptedUrl(std::string_view url) { return rejectionReason(u
 bool AppServices::openUrl(std::string_view url) {
     const std::string_view reason = rejectionReason(url);
     if (!reason.empty()) {
-        logLine(std::string(kLogPrefix) + "rejected (" + std::string(reason) + ") " +
-                escapeForLog(url));
+        const std::string escaped = escapeForLog(url);
+        logUrlLine({"rejected (", reason, ") ", escaped});
         return false;
     }
     lastUrl_ = std::string(url);
     if (recordingOnly_) {
-        logLine(std::string(kLogPrefix) + "recorded " + lastUrl_);
+        logUrlLine({"recorded ", lastUrl_});
         return true;
     }
     if (!launcher_ || !launcher_(lastUrl_)) {
-        logLine(std::string(kLogPrefix) + "launch failed " + lastUrl_);
+        logUrlLine({"launch failed ", lastUrl_});
         return false;
     }
-    logLine(std::string(kLogPrefix) + "opened " + lastUrl_);
+    logUrlLine({"opened ", lastUrl_});
     return true;
 }
 

@@ -92,8 +92,12 @@ TEST_F(AlternationTest, EachRequestPicksItsNetworkByTheStoredCounter) {
         EXPECT_EQ(onScreen(), c.shown);
         if (onScreen() != "none") closeEarly();
         settle();
-        if (c.firstAskedToLoad) EXPECT_TRUE(firstReady(c.kind)) << "the first network was not asked to load";
-        if (c.secondAskedToLoad) EXPECT_TRUE(secondLoaded(c.kind)) << "the second network was not asked to load";
+        if (c.firstAskedToLoad) {
+            EXPECT_TRUE(firstReady(c.kind)) << "the first network was not asked to load";
+        }
+        if (c.secondAskedToLoad) {
+            EXPECT_TRUE(secondLoaded(c.kind)) << "the second network was not asked to load";
+        }
         // The other kind's cycle never moves.
         EXPECT_FALSE(store().hasKey(counterKey(c.kind == Kind::Interstitial ? Kind::Rewarded : Kind::Interstitial)));
     }
