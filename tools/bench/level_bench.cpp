@@ -1,0 +1,127 @@
+// A shipped level played headless: the frame's logic, enemy AI and physics
+// with 100 living enemies (budget 2 ms), and loading the level scene from
+// its content files (budget 100 ms). The level is Level_Desert's first
+// campaign mission; extra soldiers are copies of its own enemy template
+// placed around its spawn points, and the player cannot die, so all of them
+// keep hunting for the whole run.
+#include <cmath>
+#include <memory>
+
+#include <benchmark/benchmark.h>
+
+#include "ads/AdsTypes.h"
+#include "audio/GameAudioTypes.h"
+#include "inventory/InventoryTypes.h"
+#include "levelplay/GameController.h"
+#include "levelplay/LevelPlayTypes.h"
+#include "platform/anim/AnimationTypes.h"
+#include "platform/audio/AudioTypes.h"
+#include "platform/engine/Log.h"
+#include "platform/engine/Random.h"
+#include "platform/engine/World.h"
+#include "platform/kits/enemyai/EnemyAiTypes.h"
+#include "platform/kits/shooter/KitEnemy.h"
+#include "platform/kits/shooter/ShooterPlayer.h"
+#include "platform/kits/shooter/ShooterTypes.h"
+#include "platform/physics/PhysicsTypes.h"
+#include "platform/reflect/ContentLibrary.h"
+#include "platform/render/scene/SceneRenderTypes.h"
+#include "platform/store/Prefs.h"
+#include "platform/ui/UiTypes.h"
+#include "progress/ProgressTypes.h"
+#include "progress/StaticKey.h"
+
+namespace rl::bench {
+namespace {
+
+constexpr float kStep = 1.0f / 60.0f;
+constexpr int kEnemies = 100;
+
+// A world that can load the shipped levels, on a fresh in-memory store
+// holding the choice of the first campaign mission.
+struct LevelWorld {
+    LevelWorld() {
+        DebugLog::instance().setEcho(false);
+        registerUiTypes();
+        registerAnimationTypes();
+        registerAudioTypes();
+        registerPhysicsTypes();
+        registerSceneRenderTypes();
+        registerShooterTypes();
+        registerEnemyAiTypes();
+        ridgeline::registerProgressTypes();
+        ridgeline::registerGameAudioTypes();
+        ridgeline::registerInventoryTypes();
+        ridgeline::registerLevelPlayTypes();
+        ridgeline::registerAdsTypes();
+        installPhysics(world);
+        Random::global().seed(1);
+        registerContentScenes(world, defaultContentRoot());
+        using ridgeline::StaticKey;
+        store->setInt(StaticKey::LastModeIndex, 0);
+        store->setInt(StaticKey::LastStoryIndex, 0);
+        store->setInt(StaticKey::lastMissionIndexOf(0), 0);
+        store->setInt(StaticKey::LevelToPlay, 1);
+        store->setInt(StaticKey::VantorPrimaryWeapon, 2);
+    }
+    void seconds(float s) {
+        for (float t = 0.0f; t < s; t += kStep) world.frame(kStep);
+    }
+
+    std::unique_ptr<SettingsStore> store = SettingsStore::openMemory();
+    PrefsScope prefs{*store};
+    World world;
+};
+
+void BM_LevelFrame100Enemies(benchmark::State& state) {
+    LevelWorld level;
+    World& world = level.world;
+    if (!world.loadSceneNow("Level_Desert")) {
+        state.SkipWithError("no Level_Desert scene");
+        return;
+    }
+    level.seconds(8.0f); // the drone cut shot, then the mission's own enemies
+    auto* controller = world.findComponent<ridgeline::GameController>();
+    ShooterPlayer* player = world.findComponent<ShooterPlayer>();
+    if (!controller || !player || controller->campaignModeEnemy.empty() || !controller->campaignModeEnemy[0]) {
+        state.SkipWithError("the level has no controller, player or enemy template");
+        return;
+    }
+    player->maximumHitPoints = player->hitPoints = 1e9f;
+
+    // More soldiers around the level's spawn points until 100 are alive.
+    GameObject* points = controller->levelObject()->findChild("PlayerPosition");
+    Random random(7);
+    for (int i = static_cast<int>(livingEnemies(world).size()); i < kEnemies; ++i) {
+        const glm::vec3 around = points && points->childCount() > 0
+                                     ? points->child(static_cast<std::size_t>(i) % points->childCount())->position()
+                                     : glm::vec3(0.0f);
+        const float angle = random.range(0.0f, 6.2831853f);
+        const float radius = random.range(20.0f, 90.0f);
+        world.instantiate(*controller->campaignModeEnemy[0], around + glm::vec3(std::cos(angle) * radius, 0.0f,
+                                                                               std::sin(angle) * radius),
+                          glm::quat(1, 0, 0, 0));
+    }
+    level.seconds(1.0f); // the new ones settle and notice the player
+
+    for (auto _ : state) world.frame(kStep);
+
+    const auto alive = livingEnemies(world).size();
+    state.counters["living_enemies"] = static_cast<double>(alive);
+    if (alive < static_cast<std::size_t>(kEnemies)) state.SkipWithError("enemies died during the run");
+}
+BENCHMARK(BM_LevelFrame100Enemies)->Unit(benchmark::kMicrosecond)->MinTime(2.0);
+
+void BM_LevelSceneLoad(benchmark::State& state) {
+    LevelWorld level;
+    for (auto _ : state) {
+        if (!level.world.loadSceneNow("Level_Desert")) {
+            state.SkipWithError("no Level_Desert scene");
+            return;
+        }
+    }
+}
+BENCHMARK(BM_LevelSceneLoad)->Unit(benchmark::kMillisecond);
+
+} // namespace
+} // namespace rl::bench
