@@ -6,7 +6,7 @@
 #include <filesystem>
 #include <thread>
 
-#include "AdNetworks.h"
+#include "adview/AdNetworks.h"
 #include "ConsoleOverlay.h"
 #include "InputPump.h"
 #include "Presentation.h"

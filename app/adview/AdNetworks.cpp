@@ -1,4 +1,4 @@
-#include "AdNetworks.h"
+#include "adview/AdNetworks.h"
 
 #include <memory>
 #include <vector>
