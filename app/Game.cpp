@@ -16,12 +16,14 @@
 #include "platform/adsdk/AdSystem.h"
 #include "platform/audio/AudioDevice.h"
 #include "platform/audio/SoundManager.h"
+#include "platform/audio/ViewpointListener.h"
 #include "platform/console/Console.h"
 #include "platform/engine/AppServices.h"
 #include "platform/engine/Log.h"
 #include "platform/engine/Random.h"
 #include "platform/physics/PhysicsTypes.h"
 #include "platform/reflect/ContentLibrary.h"
+#include "platform/render/scene/Camera.h"
 #include "platform/ui/UiSystem.h"
 
 namespace rl::app {
@@ -93,6 +95,10 @@ bool Game::boot(std::string& error) {
         return false;
     }
     world_->addPhaseHook(FramePhase::EndOfFrame, [this] { store_->commit(); });
+    // The player hears the level from the view camera.
+    world_->addPhaseHook(FramePhase::Render, [this] {
+        if (const Camera* camera = Camera::main(*world_)) mixer_.setListener(listenerAt(camera->gameObject()));
+    });
     installPhysics(*world_);
 
     console_ = std::make_unique<Console>(*this);

@@ -28,7 +28,7 @@ StereoGain spatialGain(const AudioListener& listener, const Attenuation& attenua
     const float gain = distanceGain(attenuation, distance);
 
     float pan = 0.0f; // -1 left .. +1 right
-    const glm::vec3 right = glm::cross(listener.forward, listener.up);
+    const glm::vec3 right = listener.right;
     const float rightLength = glm::length(right);
     if (distance > 1e-4f && rightLength > 1e-6f) {
         pan = glm::dot(toSource / distance, right / rightLength) * kPanSpread;

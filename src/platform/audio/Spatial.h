@@ -5,12 +5,13 @@
 
 namespace rl {
 
-// The ear: where it is and which way it faces (right-handed, -Z forward
-// like the camera).
+// The ear: where it is, which way it faces and which way its right ear
+// points. Right is given, not derived, so the listener works in any
+// handedness (the scene's objects look down +Z with +X to their right).
 struct AudioListener {
     glm::vec3 position{0.0f};
     glm::vec3 forward{0.0f, 0.0f, -1.0f};
-    glm::vec3 up{0.0f, 1.0f, 0.0f};
+    glm::vec3 right{1.0f, 0.0f, 0.0f};
 };
 
 enum class Rolloff {

@@ -1,7 +1,12 @@
 #include <gtest/gtest.h>
 
+#include <glm/gtc/quaternion.hpp>
+
 #include "MixerTestSupport.h"
 #include "platform/audio/Spatial.h"
+#include "platform/audio/ViewpointListener.h"
+#include "platform/engine/GameObject.h"
+#include "platform/engine/World.h"
 
 namespace rl {
 namespace {
@@ -41,7 +46,7 @@ TEST(Spatial, GainNeverRisesWithDistance) {
 TEST(Spatial, PanFollowsTheListenersFacing) {
     const Attenuation near{Rolloff::Inverse, 10.0f, 100.0f};
     const AudioListener facingForward{};                                        // looks down -Z, right is +X
-    const AudioListener facingEast{{0.0f, 0.0f, 0.0f}, {1.0f, 0.0f, 0.0f}, {0.0f, 1.0f, 0.0f}}; // right is +Z
+    const AudioListener facingEast{{0.0f, 0.0f, 0.0f}, {1.0f, 0.0f, 0.0f}, {0.0f, 0.0f, 1.0f}}; // right is +Z
     struct Case {
         const AudioListener& listener;
         glm::vec3 source;
@@ -64,6 +69,23 @@ TEST(Spatial, PanFollowsTheListenersFacing) {
             EXPECT_GT(std::min(g.left, g.right), 0.1f) << "the far ear still hears some";
         }
     }
+}
+
+// The scene's objects look down +Z with +X to their right: a viewpoint
+// turned a quarter to its right hears what lies to the south on its right.
+TEST(Spatial, AViewpointHearsWithItsOwnForwardAndRight) {
+    World world;
+    GameObject& eye = world.createObject("Eye");
+    eye.setPosition({10.0f, 2.0f, 0.0f});
+    eye.setRotation(glm::angleAxis(glm::radians(90.0f), glm::vec3(0, 1, 0))); // now facing +X
+    const AudioListener ear = listenerAt(eye);
+    const Attenuation near{Rolloff::Inverse, 10.0f, 100.0f};
+    const StereoGain ahead = spatialGain(ear, near, {15.0f, 2.0f, 0.0f});
+    EXPECT_NEAR(ahead.left, ahead.right, 1e-5f);
+    const StereoGain south = spatialGain(ear, near, {10.0f, 2.0f, -5.0f});
+    EXPECT_GT(south.right, south.left) << "-Z is the right of a viewpoint facing +X";
+    const StereoGain north = spatialGain(ear, near, {10.0f, 2.0f, 5.0f});
+    EXPECT_GT(north.left, north.right);
 }
 
 TEST(Spatial, MixerAttenuatesAndPansThreeDVoices) {
