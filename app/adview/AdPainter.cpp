@@ -6,6 +6,7 @@
 
 #include "adview/AdArt.h"
 #include "platform/ui/FontSet.h"
+#include "platform/ui/NineSlice.h"
 #include "platform/ui/SpriteLibrary.h"
 
 namespace rl::app {
@@ -76,24 +77,9 @@ void AdPainter::sprite(std::string_view name, const Rect& r, const glm::vec4& co
         renderer_->drawQuad(r, s ? s->uv : kFullUv, s ? s->texture : TextureId{}, color);
         return;
     }
-    // Nine slices; borders that do not fit shrink together, keeping round corners round.
-    const ui::SpriteBorder& b = s->border;
-    float k = corner;
-    if (b.left + b.right > 0.0f) k = std::min(k, r.width / (b.left + b.right));
-    if (b.top + b.bottom > 0.0f) k = std::min(k, r.height / (b.top + b.bottom));
-    const glm::vec2 size = glm::max(s->size, glm::vec2(1.0f));
-    const Rect& uv = s->uv;
-    const float xs[4] = {r.x, r.x + b.left * k, r.x + r.width - b.right * k, r.x + r.width};
-    const float ys[4] = {r.y, r.y + b.top * k, r.y + r.height - b.bottom * k, r.y + r.height};
-    const float us[4] = {uv.x, uv.x + uv.width * b.left / size.x, uv.x + uv.width * (1.0f - b.right / size.x), uv.x + uv.width};
-    const float vs[4] = {uv.y, uv.y + uv.height * b.top / size.y, uv.y + uv.height * (1.0f - b.bottom / size.y),
-                         uv.y + uv.height};
-    for (int row = 0; row < 3; ++row) {
-        for (int col = 0; col < 3; ++col) {
-            const Rect part{xs[col], ys[row], xs[col + 1] - xs[col], ys[row + 1] - ys[row]};
-            if (empty(part)) continue;
-            renderer_->drawQuad(part, {us[col], vs[row], us[col + 1] - us[col], vs[row + 1] - vs[row]}, s->texture, color);
-        }
+    // `corner`: screen pixels per sprite pixel of the border.
+    for (const ui::SlicePart& part : ui::nineSlice(r, *s, corner)) {
+        if (!empty(part.rect)) renderer_->drawQuad(part.rect, part.uv, s->texture, color);
     }
 }
 

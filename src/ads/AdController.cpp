@@ -11,35 +11,22 @@ RL_DEFINE_COMPONENT(AdController)
 
 namespace {
 
-// The facade's first network, or the reason there is none.
-ControllerAdMob* firstNetwork(std::string& failure) {
+// Calls the facade's `request` when the facade and its first network are
+// there; otherwise the failure is logged and nothing else happens.
+void askFacade(void (AdsManager::*request)()) {
     if (!AdsManager::instance) {
-        failure = "AdController: no ad facade yet";
-        return nullptr;
+        rl::logLine("AdController: no ad facade yet");
+    } else if (!AdsManager::instance->gameObject().getComponent<ControllerAdMob>()) {
+        rl::logLine("AdController: the ad facade has no first-network controller");
+    } else {
+        (AdsManager::instance.get()->*request)();
     }
-    ControllerAdMob* controller = AdsManager::instance->gameObject().getComponent<ControllerAdMob>();
-    if (!controller) failure = "AdController: the ad facade has no first-network controller";
-    return controller;
 }
 
 } // namespace
 
-void AdController::onEnable() {
-    std::string failure;
-    if (firstNetwork(failure)) {
-        AdsManager::instance->ShowMediumRectangleAd();
-    } else {
-        rl::logLine(failure);
-    }
-}
+void AdController::onEnable() { askFacade(&AdsManager::ShowMediumRectangleAd); }
 
-void AdController::onDisable() {
-    std::string failure;
-    if (firstNetwork(failure)) {
-        AdsManager::instance->HideMediumRectangleAd();
-    } else {
-        rl::logLine(failure);
-    }
-}
+void AdController::onDisable() { askFacade(&AdsManager::HideMediumRectangleAd); }
 
 } // namespace ridgeline

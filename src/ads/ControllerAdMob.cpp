@@ -102,7 +102,7 @@ void ControllerAdMob::InitializeAds() {
     }
     sdk_ = &system->first();
     clock_ = &system->clock();
-    handoff_ = MainLoopHandoff::make(sdk_->mainLoop());
+    handoff_ = std::make_shared<MainLoopHandoff>(sdk_->mainLoop());
     // Both callbacks run on the SDK's thread: they only hand work to the main loop.
     sdk_->initialize([handoff = handoff_, self = this](const rl::InitializationStatus& status) {
         handoff->post([self, status] { self->HandleInitCompleteAction(status); });

@@ -21,41 +21,32 @@
 
 namespace ridgeline {
 
-class MainLoopHandoff {
+class MainLoopHandoff : public std::enable_shared_from_this<MainLoopHandoff> {
 public:
+    // Made with std::make_shared: posted actions keep the handoff alive.
     explicit MainLoopHandoff(rl::MainLoopQueue& queue) : queue_(queue) {}
 
     // Any thread.
     template <class Action>
     void post(Action action) {
-        queue_.post([this_ = shared(), action = std::move(action)]() mutable {
-            if (this_->alive_) action();
+        queue_.post([self = shared_from_this(), action = std::move(action)]() mutable {
+            if (self->alive_) action();
         });
     }
 
     // A main-loop callback that does nothing once the owner has retired.
     template <class Callback>
     auto guard(Callback callback) {
-        return [this_ = shared(), callback = std::move(callback)](auto&&... args) mutable {
-            if (this_->alive_) callback(std::forward<decltype(args)>(args)...);
+        return [self = shared_from_this(), callback = std::move(callback)](auto&&... args) mutable {
+            if (self->alive_) callback(std::forward<decltype(args)>(args)...);
         };
     }
 
     // Main loop: the owner is going; nothing posted or guarded runs any more.
     void retire() { alive_ = false; }
-    bool alive() const { return alive_; }
-
-    static std::shared_ptr<MainLoopHandoff> make(rl::MainLoopQueue& queue) {
-        auto handoff = std::make_shared<MainLoopHandoff>(queue);
-        handoff->self_ = handoff;
-        return handoff;
-    }
 
 private:
-    std::shared_ptr<MainLoopHandoff> shared() const { return self_.lock(); }
-
     rl::MainLoopQueue& queue_;
-    std::weak_ptr<MainLoopHandoff> self_;
     bool alive_ = true; // read and written on the main loop only
 };
 

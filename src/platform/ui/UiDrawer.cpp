@@ -5,6 +5,7 @@
 
 #include "platform/render/Utf8.h"
 #include "platform/ui/Image.h"
+#include "platform/ui/NineSlice.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
 
@@ -127,26 +128,9 @@ void UiDrawer::drawImage(const UiNode& node, Renderer& renderer) {
 
 void UiDrawer::drawSliced(const UiNode& node, Renderer& renderer, const Rect& r, const Sprite& sprite,
                           const glm::vec4& color) {
-    const SpriteBorder& b = sprite.border;
-    // Borders are sprite pixels at one layout unit each. When the rect is too
-    // small for them they shrink together, keeping round corners round.
-    float shrink = 1.0f;
-    if (b.left + b.right > 0.0f) shrink = std::min(shrink, r.width / ((b.left + b.right) * node.pixelScale));
-    if (b.top + b.bottom > 0.0f) shrink = std::min(shrink, r.height / ((b.top + b.bottom) * node.pixelScale));
-    const float k = node.pixelScale * std::max(shrink, 0.0f);
-    const float left = b.left * k, right = b.right * k, top = b.top * k, bottom = b.bottom * k;
-    const Rect& uv = sprite.uv;
-    const glm::vec2 size = glm::max(sprite.size, glm::vec2(1.0f));
-    const float xs[4] = {r.x, r.x + left, r.x + r.width - right, r.x + r.width};
-    const float ys[4] = {r.y, r.y + top, r.y + r.height - bottom, r.y + r.height};
-    const float us[4] = {uv.x, uv.x + uv.width * b.left / size.x, uv.x + uv.width * (1.0f - b.right / size.x), uv.x + uv.width};
-    const float vs[4] = {uv.y, uv.y + uv.height * b.top / size.y, uv.y + uv.height * (1.0f - b.bottom / size.y),
-                         uv.y + uv.height};
-    for (int row = 0; row < 3; ++row) {
-        for (int col = 0; col < 3; ++col) {
-            quad(renderer, {xs[col], ys[row], xs[col + 1] - xs[col], ys[row + 1] - ys[row]},
-                 {us[col], vs[row], us[col + 1] - us[col], vs[row + 1] - vs[row]}, sprite.texture, color, node);
-        }
+    // Borders are sprite pixels at one layout unit each.
+    for (const SlicePart& part : nineSlice(r, sprite, node.pixelScale)) {
+        quad(renderer, part.rect, part.uv, sprite.texture, color, node);
     }
 }
 
