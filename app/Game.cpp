@@ -131,12 +131,14 @@ bool Game::boot(std::string& error) {
 }
 
 void Game::frame(float seconds) {
+    const auto start = std::chrono::steady_clock::now();
     if (input_) input_->poll();
     // While a full-screen ad is up only the ad advances, as a phone holds a game under it.
     const bool held = ads_->blocksGame();
     ads_->stepFrame(*world_, seconds);
     // No world frame, so no picture: show the last one again with the ad over it.
     if (held) presentation_->presentStill();
+    stats_.record(std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count());
 }
 
 void Game::advanceFrame() { frame(options_.dt); }
@@ -144,6 +146,12 @@ void Game::advanceFrame() { frame(options_.dt); }
 bool Game::screenshot(const std::string& file, std::string& error) { return presentation_->screenshot(file, error); }
 
 int Game::run() {
+    const int status = runMode();
+    if (options_.stats) std::printf("%s\n", stats_.summary(peakRssMegabytes()).c_str());
+    return status;
+}
+
+int Game::runMode() {
     if (!options_.script.empty()) return runScript();
     if (!options_.screenshot.empty() || !options_.tour.empty()) return runCapture();
     return runLoop();

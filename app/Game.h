@@ -8,6 +8,7 @@
 #include "platform/audio/Mixer.h"
 #include "platform/console/ConsoleHost.h"
 #include "platform/engine/World.h"
+#include "platform/engine/stats/FrameTimes.h"
 #include "platform/store/Prefs.h"
 
 namespace rl {
@@ -48,6 +49,7 @@ private:
     int runScript();
     int runLoop();
     int runCapture();
+    int runMode();
     void frame(float seconds);
 
     Options options_;
@@ -64,6 +66,7 @@ private:
     std::unique_ptr<Console> console_;
     std::unique_ptr<ConsoleOverlay> overlay_;
     std::unique_ptr<InputPump> input_;
+    FrameTimes stats_;
 };
 
 } // namespace rl::app

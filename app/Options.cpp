@@ -22,6 +22,7 @@ const char* usageText() {
            "  --tour DIR             write a picture of every scene the game reaches into DIR\n"
            "  --size WxH             window or offscreen size (default 1280x720)\n"
            "  --fullscreen           open the window full screen\n"
+           "  --stats                print frame times and peak memory when the game quits\n"
            "  --bench [FILTER]       run the benchmarks and print a table\n";
 }
 
@@ -58,6 +59,8 @@ std::optional<Options> parseOptions(int argc, char** argv, std::string& error) {
             o.headless = true;
         } else if (a == "--fullscreen") {
             o.fullscreen = true;
+        } else if (a == "--stats") {
+            o.stats = true;
         } else if (a == "--bench") {
             o.bench = true;
             if (i + 1 < argc && argv[i + 1][0] != '-') o.benchFilter = argv[++i];

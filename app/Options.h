@@ -11,6 +11,7 @@ struct Options {
     bool headless = false;
     bool fullscreen = false;
     bool bench = false;
+    bool stats = false;     // print frame statistics when the game quits
     std::string script;
     std::string store;      // "", "memory" or a file path
     std::string scene;      // start here instead of "Startup"

@@ -1,0 +1,56 @@
+#include "FrameTimes.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+
+#if defined(__unix__) || defined(__APPLE__)
+#include <sys/resource.h>
+#endif
+
+namespace rl {
+
+void FrameTimes::record(double milliseconds) {
+    if (!sawFirst_) {
+        sawFirst_ = true;
+        return;
+    }
+    times_.push_back(milliseconds);
+}
+
+double FrameTimes::percentile(double p) const {
+    if (times_.empty()) return 0.0;
+    std::vector<double> sorted = times_;
+    std::sort(sorted.begin(), sorted.end());
+    const double rank = std::ceil(p / 100.0 * static_cast<double>(sorted.size()));
+    const std::size_t index = static_cast<std::size_t>(std::clamp(rank, 1.0, static_cast<double>(sorted.size()))) - 1;
+    return sorted[index];
+}
+
+std::size_t FrameTimes::countOver(double milliseconds) const {
+    return static_cast<std::size_t>(
+        std::count_if(times_.begin(), times_.end(), [&](double t) { return t > milliseconds; }));
+}
+
+std::string FrameTimes::summary(double peakRssMegabytes) const {
+    char line[160];
+    std::snprintf(line, sizeof line, "frames %zu, median %.1f ms, p99 %.1f ms, over-16.7 %zu, over-700 %zu, peak RSS %.0f MB",
+                  frames(), percentile(50.0), percentile(99.0), countOver(16.7), countOver(700.0), peakRssMegabytes);
+    return line;
+}
+
+double peakRssMegabytes() {
+#if defined(__unix__) || defined(__APPLE__)
+    rusage usage{};
+    if (getrusage(RUSAGE_SELF, &usage) != 0) return 0.0;
+#if defined(__APPLE__)
+    return static_cast<double>(usage.ru_maxrss) / (1024.0 * 1024.0); // bytes there
+#else
+    return static_cast<double>(usage.ru_maxrss) / 1024.0; // kilobytes on Linux
+#endif
+#else
+    return 0.0;
+#endif
+}
+
+} // namespace rl
