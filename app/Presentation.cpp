@@ -19,7 +19,7 @@ std::unique_ptr<Presentation> Presentation::create(const PresentationConfig& con
         return p;
     }
     if (!ui::FontSet::standard().regular()) {
-        error = "cannot load the font /usr/share/fonts/truetype/dejavu/DejaVuSans.ttf (install fonts-dejavu-core)";
+        error = "cannot load the DejaVu Sans font (install fonts-dejavu-core, or set RIDGELINE_FONT_DIR)";
         return nullptr;
     }
     WindowConfig wc;

@@ -4,6 +4,7 @@
 #include <cstdlib>
 #include <filesystem>
 
+#include "platform/engine/DataPaths.h"
 #include "platform/engine/World.h"
 #include "platform/reflect/LoadContext.h"
 #include "platform/reflect/SceneFile.h"
@@ -17,6 +18,7 @@ namespace rl {
 
 std::string defaultContentRoot() {
     if (const char* env = std::getenv("RIDGELINE_CONTENT"); env && *env) return env;
+    if (const auto installed = installedDataDir()) return (*installed / "content").string();
     return RIDGELINE_DEFAULT_CONTENT_DIR;
 }
 

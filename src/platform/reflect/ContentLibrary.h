@@ -7,7 +7,8 @@ namespace rl {
 
 class World;
 
-// Where content lives: $RIDGELINE_CONTENT, else the folder the build names.
+// Where content lives: $RIDGELINE_CONTENT, else an installed game's
+// share/ridgeline/content, else the folder the build names.
 std::string defaultContentRoot();
 // Registers every scenes/*.json under its file name; returns how many.
 int registerContentScenes(World& world, const std::string& contentRoot);

@@ -3,15 +3,22 @@
 #include <cstdlib>
 #include <string>
 
+#include "platform/engine/DataPaths.h"
 #include "platform/engine/Log.h"
 
 namespace rl::ui {
 namespace {
 
+// RIDGELINE_FONT_DIR, else the fonts an installed game carries, else
+// Debian's place for the DejaVu fonts.
+std::string fontDir() {
+    if (const char* dir = std::getenv("RIDGELINE_FONT_DIR"); dir && *dir) return dir;
+    if (const auto installed = installedDataDir()) return (*installed / "fonts").string();
+    return "/usr/share/fonts/truetype/dejavu";
+}
+
 std::unique_ptr<Font> loadFont(const char* file) {
-    // Debian's place for the DejaVu fonts; RIDGELINE_FONT_DIR overrides it (packaged builds).
-    const char* dir = std::getenv("RIDGELINE_FONT_DIR");
-    const std::string path = std::string(dir && *dir ? dir : "/usr/share/fonts/truetype/dejavu") + "/" + file;
+    const std::string path = fontDir() + "/" + file;
     std::string error;
     std::unique_ptr<Font> font = Font::load(path, error);
     if (!font) logLine("ui: cannot load the font " + path + ": " + error);
