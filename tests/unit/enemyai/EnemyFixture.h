@@ -10,6 +10,7 @@
 #include "platform/kits/enemyai/HitBox.h"
 #include "platform/kits/enemyai/SoldierAi.h"
 #include "platform/kits/enemyai/ZombieAi.h"
+#include "platform/kits/enemyai/awareness/EnemyAwareness.h"
 
 namespace rl::test {
 

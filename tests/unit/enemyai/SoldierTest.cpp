@@ -1,5 +1,5 @@
-// Soldiers: noticing the player by sight and by his gunfire, firing back
-// with an accuracy that falls with distance.
+// Soldiers: led by their awareness to the player by sight and by his
+// gunfire, firing back with an accuracy that falls with distance.
 #include <glm/geometric.hpp>
 
 #include "EnemyFixture.h"
@@ -41,10 +41,11 @@ TEST_F(Soldiers, ShotsFromFarAwayHitLessOften) {
         frames(1);
         return hits;
     };
+    // Rounds fired out of the blue take the unsettled aim of a first burst.
     const int near = hitsOutOf200(8.0f);
     const int far = hitsOutOf200(110.0f);
-    EXPECT_GT(near, 85) << "about half up close";
-    EXPECT_LT(far, 55) << "under a fifth at 110 m";
+    EXPECT_GT(near, 25) << "about a fifth up close";
+    EXPECT_LT(far, 25) << "a few at 110 m";
     EXPECT_GT(near, 2 * far);
 }
 
@@ -53,10 +54,11 @@ TEST_F(Soldiers, SeesThePlayerInFrontAndFiresBack) {
     frames(1);
     EXPECT_EQ(s.state, SoldierState::Patrol);
     int frame = 0;
-    while (s.state != SoldierState::Engage && frame++ < 30) frames(1);
-    ASSERT_EQ(s.state, SoldierState::Engage) << "noticed within half a second";
+    while (s.state != SoldierState::Engage && frame++ < 120) frames(1);
+    ASSERT_EQ(s.state, SoldierState::Engage) << "noticed within two seconds";
+    EXPECT_GT(frame, 30) << "but not at first sight";
     const float before = player().hitPoints;
-    seconds(s.reactionTime - 0.1f);
+    seconds(awarenessOf(s.gameObject())->reactionTime - 0.1f);
     EXPECT_FLOAT_EQ(player().hitPoints, before) << "not before it has reacted";
     seconds(6.0f);
     EXPECT_LT(player().hitPoints, before - 2 * s.damage) << "it hits back";
@@ -109,7 +111,8 @@ TEST_F(Soldiers, AHitFromBeyondItsSightAlertsIt) {
     frames(2);
     ASSERT_LT(h.health, 100.0f) << "it was hit";
     EXPECT_TRUE(h.alive);
-    EXPECT_EQ(s.state, SoldierState::Search);
+    EXPECT_EQ(awarenessOf(s.gameObject())->state, Awareness::Alerted);
+    EXPECT_EQ(s.state, SoldierState::Search) << "it comes looking for him";
 }
 
 TEST_F(Soldiers, PatrolsNearHome) {

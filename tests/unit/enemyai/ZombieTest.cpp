@@ -12,8 +12,11 @@ namespace {
 
 class Zombies : public EnemyTest {
 protected:
+    // A zombie that knows where the player is.
     ZombieAi& zombie(const glm::vec3& feet, float yaw = 180.0f) {
-        return *spawn("Zombie", feet, yaw).gameObject().getComponent<ZombieAi>();
+        ZombieAi& z = *spawn("Zombie", feet, yaw).gameObject().getComponent<ZombieAi>();
+        z.alwaysHunt = true;
+        return z;
     }
     float apart(const ZombieAi& z) const {
         const glm::vec3 d = z.gameObject().position() - body().position();
@@ -83,6 +86,7 @@ TEST_F(Zombies, OneSpawnedInsideAHutClimbsOntoItsRoof) {
     ZombieAi& z = zombie({30, 0, 30});
     z.wanderRadius = 0.0f;
     z.alwaysHunt = false;
+    awarenessOf(z.gameObject())->sightRange = 0.0f;
     seconds(1.0f);
     EXPECT_NEAR(z.gameObject().position().y, 4.0f, 0.05f) << "standing on the roof, not fallen through the ground";
 }

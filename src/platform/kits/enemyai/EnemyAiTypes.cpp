@@ -4,6 +4,8 @@
 #include "platform/kits/enemyai/HitBox.h"
 #include "platform/kits/enemyai/SoldierAi.h"
 #include "platform/kits/enemyai/ZombieAi.h"
+#include "platform/kits/enemyai/awareness/AwarenessCommands.h"
+#include "platform/kits/enemyai/awareness/EnemyAwareness.h"
 
 namespace rl {
 
@@ -12,6 +14,8 @@ void registerEnemyAiTypes() {
     HitBox::staticType();
     SoldierAi::staticType();
     ZombieAi::staticType();
+    EnemyAwareness::staticType();
+    registerAwarenessCommands();
 }
 
 } // namespace rl

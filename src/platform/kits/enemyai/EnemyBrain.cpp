@@ -8,9 +8,8 @@
 #include "platform/anim/Animator.h"
 #include "platform/engine/World.h"
 #include "platform/kits/enemyai/EnemyHealth.h"
-#include "platform/kits/shooter/GunfireNoise.h"
+#include "platform/kits/enemyai/awareness/EnemyAwareness.h"
 #include "platform/kits/shooter/KitLayers.h"
-#include "platform/kits/shooter/ShooterPlayer.h"
 #include "platform/physics/PhysicsWorld.h"
 
 namespace rl {
@@ -18,13 +17,20 @@ namespace rl {
 void EnemyBrain::onStart() {
     EnemySteering::settle(gameObject());
     home_ = gameObject().position();
-    heardSerial_ = GunfireNoise::latestSerial();
+    if (!awareness()) awareness_ = &gameObject().addComponent<EnemyAwareness>();
 }
 
-ShooterPlayer* EnemyBrain::livingPlayer() const {
-    if (!player_) player_ = gameObject().world()->findComponent<ShooterPlayer>();
-    ShooterPlayer* p = player_.get();
-    return p && !p->isDead() && p->gameObject().activeInHierarchy() ? p : nullptr;
+PlayerPresence* EnemyBrain::livingPlayer() const { return player_.get(*gameObject().world()); }
+
+EnemyAwareness* EnemyBrain::awareness() const {
+    if (!awareness_) awareness_ = gameObject().getComponent<EnemyAwareness>();
+    return awareness_.get();
+}
+
+PlayerPresence* EnemyBrain::sense() {
+    PlayerPresence* player = livingPlayer();
+    if (EnemyAwareness* a = awareness()) a->sense(player);
+    return player;
 }
 
 EnemyHealth* EnemyBrain::health() const { return gameObject().getComponent<EnemyHealth>(); }
@@ -55,12 +61,6 @@ void EnemyBrain::animate(const char* trigger, bool always) {
     if (auto* animator = gameObject().getComponent<Animator>(); animator && animator->isActiveAndEnabled()) {
         animator->SetTrigger(trigger);
     }
-}
-
-std::optional<glm::vec3> EnemyBrain::heardPlayer() {
-    const std::optional<Noise> n = GunfireNoise::heardSince(eyePosition(), heardSerial_);
-    if (!n) return std::nullopt;
-    return n->source;
 }
 
 float EnemyBrain::dt() const { return gameObject().world()->time().deltaTime; }

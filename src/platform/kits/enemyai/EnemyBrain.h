@@ -1,29 +1,29 @@
 #pragma once
 // What the soldier and zombie behaviours share: the enemy's health, the
-// player it hunts, eyes (a line-of-sight ray that only level geometry
-// blocks), ears (the player's gunfire, see GunfireNoise.h), feet
-// (EnemySteering) and the animation triggers it sends to its Animator
-// (Idle, Walk, Run, Fire, Attack; each sent when the action changes).
-#include <cstdint>
-#include <optional>
-
+// player it hunts as it may perceive him (PlayerPresence.h), what it knows
+// of him (EnemyAwareness, added with defaults when the content has none),
+// a line-of-sight ray that only level geometry blocks, feet (EnemySteering)
+// and the animation triggers it sends to its Animator (Idle, Walk, Run,
+// Fire, Attack; each sent when the action changes).
 #include <glm/vec3.hpp>
 
 #include "platform/kits/enemyai/EnemySteering.h"
+#include "platform/kits/shooter/PlayerPresence.h"
 #include "platform/reflect/ComponentType.h"
 
 namespace rl {
 
+class EnemyAwareness;
 class EnemyHealth;
-class ShooterPlayer;
 
 class EnemyBrain : public Component {
 public:
     static constexpr float kEyeHeight = 1.6f;
 
     // The living player of this world, or null.
-    ShooterPlayer* livingPlayer() const;
+    PlayerPresence* livingPlayer() const;
     EnemyHealth* health() const;
+    EnemyAwareness* awareness() const;
     bool alive() const;
     glm::vec3 eyePosition() const;
     // Nothing but level geometry between the two points.
@@ -41,17 +41,17 @@ protected:
     // Sends the trigger to the Animator unless it is the one sent last
     // (always = true sends it again: a shot, a blow).
     void animate(const char* trigger, bool always = false);
-    // The newest player noise heard since the last call: where the player was.
-    std::optional<glm::vec3> heardPlayer();
+    // The awareness takes in what reached the enemy; the player as perceived, or null.
+    PlayerPresence* sense();
     float dt() const;
 
     EnemySteering steering_;
     glm::vec3 home_{0.0f};
 
 private:
-    mutable Ref<ShooterPlayer> player_;
+    mutable PlayerPresenceHandle player_;
+    mutable Ref<EnemyAwareness> awareness_;
     const char* animation_ = "";
-    std::uint64_t heardSerial_ = 0;
 };
 
 } // namespace rl

@@ -10,6 +10,7 @@
 #include "platform/anim/Animator.h"
 #include "platform/engine/World.h"
 #include "platform/kits/enemyai/HitBox.h"
+#include "platform/kits/enemyai/awareness/AwarenessLog.h"
 #include "platform/kits/shooter/LevelReports.h"
 #include "platform/physics/BoxCollider.h"
 #include "platform/physics/CharacterMotor.h"
@@ -55,6 +56,7 @@ void EnemyHealth::die(const std::string& hitBody, float distance, const std::opt
     alive = false;
     ++deathReports_;
     levelReports::enemyDied(hitBody, distance, killBy);
+    AwarenessLog::record({Stimulus::Kind::Body, gameObject().position(), kBodySeenFrom, glm::vec3(0.0f), Ref<GameObject>(&gameObject())});
     // The body stays where it fell; the living walk over it.
     if (auto* motor = gameObject().getComponent<CharacterMotor>()) motor->setEnabled(false);
     auto* animator = gameObject().getComponent<Animator>();

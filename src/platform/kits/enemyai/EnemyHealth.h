@@ -8,6 +8,7 @@
 //   hit by the player's weapon: NPCDie(name of the hit box, distance from the
 //     firing weapon's position to the enemy, "Player")
 //   caught in a blast:          NPCDie("Explosion", 0, no killer)
+// and posts its fall to AwarenessLog (comrades who see it grow suspicious),
 // then it stops walking and falls (the Animator's "Die" trigger when it has
 // one, otherwise it tilts over) and stays where it fell.
 #include <optional>
@@ -29,6 +30,7 @@ public:
     static constexpr const char* kHeadBoxName = "NeckHead";
     static constexpr const char* kChestBoxName = "Chest";
     static constexpr const char* kDieTrigger = "Die";
+    static constexpr float kBodySeenFrom = 60.0f; // comrades this close who look its way grow suspicious
 
     float health = 100.0f;
     bool alive = false;

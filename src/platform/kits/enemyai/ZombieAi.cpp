@@ -7,7 +7,7 @@
 #include "platform/engine/Random.h"
 #include "platform/engine/World.h"
 #include "platform/kits/enemyai/EnemyHealth.h"
-#include "platform/kits/shooter/ShooterPlayer.h"
+#include "platform/kits/enemyai/awareness/EnemyAwareness.h"
 
 namespace rl {
 
@@ -15,7 +15,6 @@ RL_DEFINE_COMPONENT(ZombieAi)
 
 namespace {
 
-constexpr float kZombieLookInterval = 0.25f;
 constexpr float kReachSlack = 0.5f; // a blow still lands if he stepped back this little
 
 
@@ -23,7 +22,6 @@ constexpr float kReachSlack = 0.5f; // a blow still lands if he stepped back thi
 
 void ZombieAi::reflect(TypeBuilder<ZombieAi>& t) {
     t.field("alwaysHunt", &ZombieAi::alwaysHunt)
-        .field("noticeRange", &ZombieAi::noticeRange)
         .field("walkSpeed", &ZombieAi::walkSpeed)
         .field("runSpeed", &ZombieAi::runSpeed)
         .field("runDistance", &ZombieAi::runDistance)
@@ -41,30 +39,30 @@ double ZombieAi::now() const { return gameObject().world()->time().time; }
 void ZombieAi::onStart() {
     EnemyBrain::onStart();
     wanderTarget_ = home_;
-    lookAgainAt_ = now() + Random::global().range(0.0f, kZombieLookInterval);
+    if (EnemyAwareness* a = awareness(); a && alwaysHunt) {
+        const PlayerPresence* player = livingPlayer();
+        a->alert(player ? player->presenceFeet() : home_, false);
+    }
 }
 
 void ZombieAi::onUpdate() {
     if (!alive()) return;
     const float step = dt();
     if (step <= 0.0f) return;
-    ShooterPlayer* player = livingPlayer();
-    if (!player) {
+    PlayerPresence* player = sense();
+    const EnemyAwareness* a = awareness();
+    const Awareness knows = a ? a->state : Awareness::Unaware;
+    if (!player || knows != Awareness::Alerted) {
         strikeAt_ = -1.0;
         state = ZombieState::Wander;
-        wander(step);
+        if (knows == Awareness::Suspicious) {
+            investigate(a->lastKnown(), step);
+        } else {
+            wander(step);
+        }
         return;
     }
-    if (state == ZombieState::Wander) {
-        bool sensed = alwaysHunt || heardPlayer().has_value();
-        if (EnemyHealth* h = health(); h && h->takeAlarm()) sensed = true;
-        if (!sensed && now() >= lookAgainAt_) {
-            lookAgainAt_ = now() + kZombieLookInterval;
-            sensed = glm::distance(eyePosition(), player->eyePosition()) <= noticeRange &&
-                     lineOfSight(eyePosition(), player->eyePosition());
-        }
-        if (sensed) state = ZombieState::Hunt;
-    }
+    if (state == ZombieState::Wander) state = ZombieState::Hunt;
     switch (state) {
     case ZombieState::Wander: wander(step); break;
     case ZombieState::Hunt: hunt(*player, step); break;
@@ -87,9 +85,20 @@ void ZombieAi::wander(float dt) {
     animate("Walk");
 }
 
-void ZombieAi::hunt(ShooterPlayer& player, float dt) {
+void ZombieAi::investigate(const glm::vec3& where, float dt) {
     GameObject& self = gameObject();
-    const glm::vec3 feet = player.body() ? player.body()->position() : player.eyePosition();
+    if (flatDistance(self.position(), where) < 1.5f) {
+        steering_.stand(self, dt);
+        animate("Idle");
+        return;
+    }
+    steering_.moveToward(self, where, walkSpeed, turnSpeed * 0.5f, dt);
+    animate("Walk");
+}
+
+void ZombieAi::hunt(PlayerPresence& player, float dt) {
+    GameObject& self = gameObject();
+    const glm::vec3 feet = player.presenceFeet();
     const float distance = flatDistance(self.position(), feet);
     if (distance <= attackRange) {
         state = ZombieState::Attack;
@@ -101,15 +110,15 @@ void ZombieAi::hunt(ShooterPlayer& player, float dt) {
     animate(running ? "Run" : "Walk");
 }
 
-void ZombieAi::attack(ShooterPlayer& player, float dt) {
+void ZombieAi::attack(PlayerPresence& player, float dt) {
     GameObject& self = gameObject();
-    const glm::vec3 feet = player.body() ? player.body()->position() : player.eyePosition();
+    const glm::vec3 feet = player.presenceFeet();
     const float distance = flatDistance(self.position(), feet);
     steering_.stand(self, dt);
     EnemySteering::face(self, feet, turnSpeed, dt);
     if (strikeAt_ >= 0.0 && now() >= strikeAt_) {
         strikeAt_ = -1.0;
-        if (distance <= attackRange + kReachSlack) player.ApplyDamage(attackDamage);
+        if (distance <= attackRange + kReachSlack) player.hurtByEnemy(attackDamage);
     }
     if (strikeAt_ >= 0.0) return; // the blow is on its way
     if (distance > attackRange + kReachSlack) {

@@ -1,11 +1,13 @@
 #pragma once
-// A zombie: shambles about until it senses the player (always, with
-// alwaysHunt; otherwise by sight within noticeRange or by his gunfire), then
-// walks at him, runs once he is within runDistance, and strikes at close
-// range: each blow is wound up for strikeDelay and lands if he is still
-// within reach, hurting him by attackDamage.
+// A zombie, led by what it knows of the player (EnemyAwareness beside it,
+// with coverMatters off): unaware, it shambles about where it was placed;
+// suspicious, it shambles toward the noise; alerted (by sight, by a hit, by
+// the noise of a fight close by, or at once with alwaysHunt) it walks at
+// him, runs once he is within runDistance, and strikes at close range: each
+// blow is wound up for strikeDelay and lands if he is still within reach,
+// hurting him by attackDamage.
 //
-//   { "type": "ZombieAi", "alwaysHunt": true, "runSpeed": 4.2, "attackDamage": 18 }
+//   { "type": "ZombieAi", "alwaysHunt": false, "runSpeed": 4.2, "attackDamage": 18 }
 #include "platform/kits/enemyai/EnemyBrain.h"
 
 namespace rl {
@@ -16,8 +18,7 @@ RL_ENUM(ZombieState, {{"Wander", ZombieState::Wander}, {"Hunt", ZombieState::Hun
 class ZombieAi : public EnemyBrain {
     RL_COMPONENT(ZombieAi)
 public:
-    bool alwaysHunt = true;
-    float noticeRange = 45.0f;
+    bool alwaysHunt = false; // alerted as soon as it comes to life
     float walkSpeed = 1.3f;
     float runSpeed = 4.2f;
     float runDistance = 18.0f;
@@ -38,14 +39,14 @@ protected:
 
 private:
     void wander(float dt);
-    void hunt(ShooterPlayer& player, float dt);
-    void attack(ShooterPlayer& player, float dt);
+    void investigate(const glm::vec3& where, float dt);
+    void hunt(PlayerPresence& player, float dt);
+    void attack(PlayerPresence& player, float dt);
     double now() const;
 
     glm::vec3 wanderTarget_{0.0f};
     double nextAttackAt_ = 0.0;
     double strikeAt_ = -1.0; // a blow on its way (-1: none)
-    double lookAgainAt_ = 0.0;
 };
 
 } // namespace rl

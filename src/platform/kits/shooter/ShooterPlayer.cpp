@@ -72,6 +72,11 @@ glm::vec3 ShooterPlayer::eyePosition() const {
     return root->position() + glm::vec3(0, kEyeHeight, 0);
 }
 
+glm::vec3 ShooterPlayer::presenceFeet() const {
+    const GameObject* root = body() ? body() : &gameObject();
+    return root->position();
+}
+
 // --------------------------------------------------------------- health
 
 void ShooterPlayer::ApplyDamage(float amount) {

@@ -16,6 +16,7 @@
 // view sinks to the ground, and then GameController.LevelFaild() is called.
 #include <glm/vec2.hpp>
 
+#include "platform/kits/shooter/PlayerPresence.h"
 #include "platform/reflect/ComponentType.h"
 
 namespace rl {
@@ -23,7 +24,7 @@ namespace rl {
 class CharacterMotor;
 class WeaponSet;
 
-class ShooterPlayer : public Component {
+class ShooterPlayer : public Component, public PlayerPresence {
     RL_COMPONENT(ShooterPlayer)
 public:
     float hitPoints = 200.0f;
@@ -57,6 +58,13 @@ public:
     // Where enemies look and shoot at: the view camera, else the root raised to eye height.
     glm::vec3 eyePosition() const;
     GameObject* body() const { return gameObject().parent(); }
+
+    // PlayerPresence. He always stands upright: the kit has no crouch yet.
+    bool presenceAlive() const override { return !dead_ && gameObject().activeInHierarchy(); }
+    glm::vec3 presenceEye() const override { return eyePosition(); }
+    glm::vec3 presenceFeet() const override;
+    float presenceVisibility() const override { return 1.0f; }
+    void hurtByEnemy(float damage) override { ApplyDamage(damage); }
 
     static void reflect(TypeBuilder<ShooterPlayer>& t);
 
