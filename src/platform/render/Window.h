@@ -33,7 +33,8 @@ public:
     glm::ivec2 drawableSize() const;
     bool isMinimized() const;
     void makeCurrent() const;
-    void swapBuffers() const;
+    // Shows the frame; returns once the frame before it has been drawn.
+    void swapBuffers();
     bool vsyncActive() const { return vsyncActive_; }
 
 private:
@@ -42,6 +43,7 @@ private:
     SDL_Window* window_ = nullptr;
     void* context_ = nullptr; // SDL_GLContext
     bool vsyncActive_ = false;
+    void* previousFrame_ = nullptr; // GLsync of the last swapped frame
 };
 
 } // namespace rl
