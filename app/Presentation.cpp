@@ -39,6 +39,7 @@ std::unique_ptr<Presentation> Presentation::create(const PresentationConfig& con
 
 Presentation::~Presentation() {
     // Textures go while the context that owns them is still current.
+    if (renderer_) still_.release(*renderer_);
     renderer_.reset();
     window_.reset();
 }
@@ -55,14 +56,34 @@ void Presentation::install(World& world, std::function<void(Renderer&)> ads, std
     UiSystem& ui = installUi(world, renderer_.get());
     world.addPhaseHook(FramePhase::Events, [this, &ui] { ui.setScreenSize(viewportSize()); });
     world.addPhaseHook(FramePhase::Render, [this] {
-        if (ads_) ads_(*renderer_);
-        if (overlay_) overlay_(*renderer_);
-        endFrame();
+        if (capturingStill_) {
+            // The game's layers are drawn: keep them, then start again from the kept picture.
+            finishSceneFrame(*renderer_);
+            still_.capture(*renderer_);
+            still_.beginFrame(*renderer_, viewportSize());
+        } else {
+            still_.release(*renderer_); // the game draws itself again
+        }
+        drawOverlays();
     });
 }
 
+void Presentation::drawOverlays() {
+    if (ads_) ads_(*renderer_);
+    if (overlay_) overlay_(*renderer_);
+    endFrame();
+}
+
 void Presentation::presentStill() {
-    if (world_) world_->redraw();
+    if (!world_) return;
+    if (!still_.captured()) {
+        capturingStill_ = true;
+        world_->redraw();
+        capturingStill_ = false;
+        return;
+    }
+    still_.beginFrame(*renderer_, viewportSize());
+    drawOverlays();
 }
 
 void Presentation::endFrame() {
@@ -91,7 +112,12 @@ bool Presentation::screenshot(const std::string& file, std::string& error) {
     // The back buffer is gone after the swap, so draw the current state once more.
     pendingScreenshot_ = file;
     screenshotWritten_ = false;
-    world_->redraw();
+    if (still_.captured()) {
+        still_.beginFrame(*renderer_, viewportSize());
+        drawOverlays();
+    } else {
+        world_->redraw();
+    }
     if (!screenshotWritten_) error = "cannot write " + file;
     return screenshotWritten_;
 }

@@ -6,9 +6,10 @@
 // renderer that draws nothing, so every layer's code path still runs.
 //
 // While a full-screen ad holds the game, the world runs no frame and so no
-// Render phase: presentStill() then draws the unchanged game once more with
-// the ad over it, so the screen keeps showing the last picture and the ad's
-// countdown moves.
+// Render phase: the first presentStill() draws the unchanged game once more
+// and keeps that picture; every held frame after it shows the kept picture
+// with the ad over it, so the ad's countdown moves without paying for the
+// game's frame. The next world frame lets the picture go.
 #include <functional>
 #include <memory>
 #include <string>
@@ -17,6 +18,7 @@
 
 #include "platform/render/Renderer.h"
 #include "platform/render/Window.h"
+#include "platform/render/still/StillPicture.h"
 
 namespace rl {
 class World;
@@ -51,6 +53,7 @@ public:
 
 private:
     Presentation() = default;
+    void drawOverlays();
     void endFrame();
 
     World* world_ = nullptr;
@@ -61,6 +64,8 @@ private:
     std::string pendingScreenshot_;
     bool screenshotWritten_ = false;
     bool hasFrame_ = false;
+    bool capturingStill_ = false;
+    StillPicture still_;
     Image lastFrame_;
 };
 
