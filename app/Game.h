@@ -9,6 +9,7 @@
 #include "platform/console/ConsoleHost.h"
 #include "platform/engine/World.h"
 #include "platform/engine/stats/FrameTimes.h"
+#include "platform/engine/stats/ProcessMemory.h"
 #include "platform/store/Prefs.h"
 
 namespace rl {

@@ -5,6 +5,7 @@
 #include "platform/console/ConsoleHost.h"
 #include "platform/engine/AppServices.h"
 #include "platform/engine/Log.h"
+#include "platform/engine/stats/ProcessMemory.h"
 
 namespace rl {
 
@@ -38,6 +39,12 @@ Reply screenshot(CommandContext& ctx, const Tokens& args) {
     return Reply::output();
 }
 
+// Whole megabytes: a script compares them with calc and expect.
+Reply appRss(CommandContext& ctx, const Tokens& args) {
+    ctx.requireArgs(args, 0, 0);
+    return Reply::output(std::to_string(static_cast<long long>(residentMegabytes() + 0.5)));
+}
+
 } // namespace
 
 void addAppCommands(CommandTable& table) {
@@ -45,6 +52,7 @@ void addAppCommands(CommandTable& table) {
     table.add("log.last", "log.last", logLast);
     table.add("app.url", "app.url", appUrl);
     table.add("app.quit", "app.quit", appQuit);
+    table.add("app.rss", "app.rss", appRss);
     table.add("screenshot", "screenshot FILE", screenshot);
 }
 

@@ -36,12 +36,5 @@ TEST(FrameTimes, ARunOfOneFrameReportsNothing) {
     EXPECT_EQ(s.summary(0.0), "frames 0, median 0.0 ms, p99 0.0 ms, over-16.7 0, over-700 0, peak RSS 0 MB");
 }
 
-TEST(FrameTimes, PeakRssIsThisProcesssResidentSize) {
-    // A test binary is megabytes, not bytes or gigabytes: catches a unit mix-up.
-    const double mb = peakRssMegabytes();
-    EXPECT_GT(mb, 1.0);
-    EXPECT_LT(mb, 4096.0);
-}
-
 } // namespace
 } // namespace rl

@@ -4,9 +4,6 @@
 #include <cmath>
 #include <cstdio>
 
-#if defined(__unix__) || defined(__APPLE__)
-#include <sys/resource.h>
-#endif
 
 namespace rl {
 
@@ -37,20 +34,6 @@ std::string FrameTimes::summary(double peakRssMegabytes) const {
     std::snprintf(line, sizeof line, "frames %zu, median %.1f ms, p99 %.1f ms, over-16.7 %zu, over-700 %zu, peak RSS %.0f MB",
                   frames(), percentile(50.0), percentile(99.0), countOver(16.7), countOver(700.0), peakRssMegabytes);
     return line;
-}
-
-double peakRssMegabytes() {
-#if defined(__unix__) || defined(__APPLE__)
-    rusage usage{};
-    if (getrusage(RUSAGE_SELF, &usage) != 0) return 0.0;
-#if defined(__APPLE__)
-    return static_cast<double>(usage.ru_maxrss) / (1024.0 * 1024.0); // bytes there
-#else
-    return static_cast<double>(usage.ru_maxrss) / 1024.0; // kilobytes on Linux
-#endif
-#else
-    return 0.0;
-#endif
 }
 
 } // namespace rl

@@ -26,7 +26,4 @@ private:
     std::vector<double> times_;
 };
 
-// The process's peak resident set size so far, in megabytes (0 where unknown).
-double peakRssMegabytes();
-
 } // namespace rl
