@@ -7,6 +7,7 @@
 #include "levelplay/SceneSwitches.h"
 #include "levelplay/LevelRules.h"
 #include "levelplay/ShooterRig.h"
+#include "levelplay/objectives/ObjectiveSet.h"
 #include "platform/engine/World.h"
 #include "platform/kits/shooter/Weapon.h"
 #include "platform/store/Prefs.h"
@@ -166,6 +167,7 @@ void GameController::EndDrownShot() {
     case ZombieMode: SetUpEnemyZombieMode(); break;
     default: break;
     }
+    if (ObjectiveSet* objectives = ObjectiveSet::find()) objectives->enemiesSpawned();
 }
 
 } // namespace ridgeline

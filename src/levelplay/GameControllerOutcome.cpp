@@ -8,6 +8,7 @@
 #include "levelplay/GamePlaySoundEffects.h"
 #include "levelplay/LevelRules.h"
 #include "levelplay/ShooterRig.h"
+#include "levelplay/objectives/ObjectiveSet.h"
 #include "menu/SceneLoadingRoutine.h"
 #include "platform/engine/World.h"
 #include "platform/store/Prefs.h"
@@ -35,6 +36,8 @@ void setText(const rl::Ref<rl::ui::Text>& label, int value) {
 // ------------------------------------------------------------ kill reports
 
 void GameController::NPCDie(const std::string& hitBody, float maximumDistance, const std::string& killBy) {
+    // The mission's objectives see the report first: a kill can lose it.
+    if (ObjectiveSet* objectives = ObjectiveSet::find()) objectives->enemyKilled(hitBody, killBy);
     if (killBy == kPlayerKiller) {
         if (hitBody == kHeadHitBox) {
             if (rl::Animator* animator = headShotAnimator.get()) animator->SetTrigger(kHeadShotTrigger);

@@ -7,6 +7,12 @@
 #include "levelplay/HeadShotClip.h"
 #include "levelplay/RotateThis.h"
 #include "levelplay/ShakeBehavior.h"
+#include "levelplay/objectives/BomberObjective.h"
+#include "levelplay/objectives/EscapeObjective.h"
+#include "levelplay/objectives/FailReasonText.h"
+#include "levelplay/objectives/HeadShotObjective.h"
+#include "levelplay/objectives/ObjectiveSet.h"
+#include "levelplay/objectives/ZombieWaves.h"
 
 namespace ridgeline {
 
@@ -18,6 +24,12 @@ void registerLevelPlayTypes() {
     RotateThis::staticType();
     GamePlaySoundEffects::staticType();
     addHeadShotClip();
+    ObjectiveSet::staticType();
+    HeadShotObjective::staticType();
+    EscapeObjective::staticType();
+    BomberObjective::staticType();
+    ZombieWaves::staticType();
+    FailReasonText::staticType();
 }
 
 } // namespace ridgeline

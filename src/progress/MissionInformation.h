@@ -28,6 +28,10 @@ struct MissionInformation {
     float timeToCompleteMission = 0.0f; // seconds
     int missionCashReward = 0;
     int missionMedalReward = 0;
+    // Added for the mission's objective; absent in older content.
+    int bodyShotAllowance = 0; // KillEnemyHeadShot: kills that need not be head shots
+    int zombieWaves = 0;       // Zombie mode: waves of zombieWaveSize (0: the level's own enemies at once)
+    int zombieWaveSize = 0;
 
     static void reflect(rl::TypeBuilder<MissionInformation>& t) {
         t.field("missionNo", &MissionInformation::missionNo)
@@ -40,7 +44,10 @@ struct MissionInformation {
             .field("GrenadeAmo", &MissionInformation::GrenadeAmo)
             .field("timeToCompleteMission", &MissionInformation::timeToCompleteMission)
             .field("missionCashReward", &MissionInformation::missionCashReward)
-            .field("missionMedalReward", &MissionInformation::missionMedalReward);
+            .field("missionMedalReward", &MissionInformation::missionMedalReward)
+            .field("bodyShotAllowance", &MissionInformation::bodyShotAllowance)
+            .field("zombieWaves", &MissionInformation::zombieWaves)
+            .field("zombieWaveSize", &MissionInformation::zombieWaveSize);
     }
 };
 
