@@ -5,6 +5,7 @@
 #include "demo/DemoComponents.h"
 #include "inventory/InventoryTypes.h"
 #include "levelplay/LevelPlayTypes.h"
+#include "levelplay/botplay/BotPlayCommands.h"
 #include "menu/MenuScreenTypes.h"
 #include "menu/MenuTypes.h"
 #include "platform/adsdk/AdCommands.h"
@@ -73,6 +74,7 @@ void registerAllTypes() {
     ridgeline::registerProgressTypes();
     ridgeline::registerGameAudioTypes();
     ridgeline::registerLevelPlayTypes();
+    ridgeline::registerBotPlayCommands();
     ridgeline::registerMenuTypes();
     ridgeline::registerMenuScreenTypes();
     ridgeline::registerInventoryTypes();

@@ -125,7 +125,8 @@ void ClearBot::manageWeapon(WeaponSet& set) {
 
 // --------------------------------------------------------------- actions
 
-float ClearBot::turnToward(WeaponSet& set, const glm::vec3& point, float frameSeconds, bool level) {
+float ClearBot::turnToward(WeaponSet& set, const glm::vec3& point, float frameSeconds, bool level,
+                           float degreesPerSecond) {
     MouseLook& look = *set.mouseLook();
     const glm::vec3 d = point - set.aimOrigin();
     const float flat = std::sqrt(d.x * d.x + d.z * d.z);
@@ -133,7 +134,7 @@ float ClearBot::turnToward(WeaponSet& set, const glm::vec3& point, float frameSe
     const float targetPitch = level ? 0.0f : glm::degrees(std::atan2(d.y, flat));
     const float dYaw = std::remainder(targetYaw - look.yaw(), 360.0f);
     const float dPitch = targetPitch - look.pitch();
-    const float maxTurn = kTurnRate * frameSeconds;
+    const float maxTurn = degreesPerSecond * frameSeconds;
     const float yaw = std::clamp(dYaw, -maxTurn, maxTurn);
     const float pitch = std::clamp(dPitch, -maxTurn, maxTurn);
     const float perPixel = look.degreesPerPixel();
@@ -200,7 +201,14 @@ void ClearBot::approach(WeaponSet& set, const ShooterPlayer& player, float frame
         }
         return;
     }
-    const float offCourse = turnToward(set, (*nearest)->chestPoint(), frameSeconds, true);
+    walkToward(set, player, (*nearest)->chestPoint(), frameSeconds);
+}
+
+void ClearBot::walkToward(WeaponSet& set, const ShooterPlayer& player, const glm::vec3& point, float frameSeconds,
+                          float degreesPerSecond) {
+    const GameObject* body = player.body();
+    const glm::vec3 here = body ? body->position() : set.aimOrigin();
+    const float offCourse = turnToward(set, point, frameSeconds, true, degreesPerSecond);
     const bool walking = offCourse < kWalkWhenWithin;
 
     // Something in the way: step sideways along it (keeping to one side) until the way ahead is open.

@@ -50,6 +50,21 @@ public:
     void afterFrame();
     void releaseAll();
 
+    // The hands and feet, for other player models that play by the same
+    // controls (NoviceBot.h).
+    // Reloads an empty magazine; changes to the loaded gun with the most rounds
+    // when the one in hand is dry.
+    void manageWeapon(WeaponSet& set);
+    // Turns the view toward a point at no more than `degreesPerSecond` (level:
+    // pitch to the horizon); returns the angle left after this frame's turn, degrees.
+    float turnToward(WeaponSet& set, const glm::vec3& point, float frameSeconds, bool level,
+                     float degreesPerSecond = kTurnRate);
+    // Walks toward a point, facing it, round what is in the way.
+    void walkToward(WeaponSet& set, const ShooterPlayer& player, const glm::vec3& point, float frameSeconds,
+                    float degreesPerSecond = kTurnRate);
+    void hold(const std::string& key, bool on);
+    void tap(const std::string& key);
+
 private:
     struct Target {
         KitEnemy* enemy = nullptr;
@@ -58,14 +73,9 @@ private:
     };
 
     Target pickTarget(const glm::vec3& eye, bool wantHead) const;
-    void manageWeapon(WeaponSet& set);
     void engage(WeaponSet& set, const Target& target, float frameSeconds);
     void approach(WeaponSet& set, const ShooterPlayer& player, float frameSeconds);
-    // Turns toward a point; returns the angle left after this frame's turn, degrees.
-    float turnToward(WeaponSet& set, const glm::vec3& point, float frameSeconds, bool level);
     bool wallAhead(const glm::vec3& feet, const glm::vec3& direction) const;
-    void hold(const std::string& key, bool on);
-    void tap(const std::string& key);
 
     World& world_;
     std::set<std::string> held_;
