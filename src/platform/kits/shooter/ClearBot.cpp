@@ -47,8 +47,7 @@ ClearBot::Status ClearBot::think(float frameSeconds) {
     if (!set || !set->mouseLook()) return Status::NoPlayer;
 
     manageWeapon(*set);
-    const Weapon* w = set->current();
-    const Target target = pickTarget(set->aimOrigin(), w && w->hasScope());
+    const Target target = pickTarget(set->aimOrigin(), true);
     if (target.enemy) {
         engage(*set, target, frameSeconds);
     } else {

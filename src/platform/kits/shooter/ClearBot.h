@@ -11,8 +11,8 @@
 //   }
 //   bot.releaseAll();
 //
-// It picks the nearest enemy it has a clear shot at (the head through a
-// scope, the chest otherwise), turns to it no faster than a quick hand would,
+// It picks the nearest enemy it has a clear shot at (the head, as an expert
+// would, or the chest when only that is in the open), turns to it no faster than a quick hand would,
 // aims (through the scope of a scoped weapon) unless the enemy is close,
 // fires when on target (a semi-automatic weapon one pull at a time), closes
 // in while its weapon scatters wider than the target at that range, reloads
