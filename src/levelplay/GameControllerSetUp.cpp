@@ -8,6 +8,7 @@
 #include "levelplay/SceneSwitches.h"
 #include "levelplay/ShooterRig.h"
 #include "levelplay/WeaponCatalogRead.h"
+#include "levelplay/fairstart/SpawnRules.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/engine/Log.h"
 #include "platform/engine/Random.h"
@@ -44,6 +45,12 @@ constexpr float kDefaultFarClip = 80.0f;
 glm::quat randomYaw() {
     const float degrees = rl::Random::global().range(0.0f, 360.0f);
     return rl::quatFromEulerDegrees(glm::vec3(0.0f, degrees, 0.0f));
+}
+
+std::vector<glm::vec3> childPositions(const rl::GameObject* parent) {
+    std::vector<glm::vec3> out;
+    for (std::size_t i = 0; parent && i < parent->childCount(); ++i) out.push_back(parent->child(i)->position());
+    return out;
 }
 
 int childCountOf(const rl::GameObject* parent, const char* child) {
@@ -156,6 +163,13 @@ void GameController::placePlayer(const char* startObject) {
     player->setPosition(start->position());
     player->transform().localScale = start->transform().localScale;
     player->transform().localRotation = randomYaw();
+    // A fair start: facing where the enemies will be (the yaw above is still
+    // drawn, so every later draw of the level stays as it was).
+    const std::vector<glm::vec3> points = childPositions(start);
+    if (!points.empty()) {
+        const float yaw = rules::yawToward(start->position(), rules::centreOf(points));
+        player->transform().localRotation = rl::quatFromEulerDegrees(glm::vec3(0.0f, yaw, 0.0f));
+    }
 }
 
 // ------------------------------------------------------------ armoury
@@ -230,6 +244,8 @@ void GameController::spawnEnemies(const std::vector<rl::Ref<rl::GameObject>>& te
     if (!level) return;
     rl::GameObject* points = level->findChild(spawnParent);
     rl::Random& random = rl::Random::global();
+    const std::vector<glm::vec3> spots = childPositions(points);
+    std::vector<glm::vec3> placed;
     // The count is taken again before each pass, as the level object may change under a spawn.
     for (int i = 0; i < childCountOf(level, kLevelEnemy); ++i) {
         const int a = random.range(0, static_cast<int>(templates.size()));
@@ -242,7 +258,9 @@ void GameController::spawnEnemies(const std::vector<rl::Ref<rl::GameObject>>& te
             rl::logLine("level set-up: enemy " + std::to_string(i) + " has no template or spawn point");
             continue;
         }
-        rl::world().instantiate(*original, point->position(), yaw);
+        // The draws stay as they are; a point already taken moves the enemy to a free one.
+        placed.push_back(rules::spreadSpawn(static_cast<std::size_t>(k), spots, placed));
+        rl::world().instantiate(*original, placed.back(), yaw);
     }
     level->setActive(true);
 }

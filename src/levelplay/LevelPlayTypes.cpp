@@ -7,6 +7,7 @@
 #include "levelplay/HeadShotClip.h"
 #include "levelplay/RotateThis.h"
 #include "levelplay/ShakeBehavior.h"
+#include "levelplay/fairstart/TargetMarks.h"
 #include "levelplay/objectives/BomberObjective.h"
 #include "levelplay/objectives/EscapeObjective.h"
 #include "levelplay/objectives/FailReasonText.h"
@@ -23,6 +24,7 @@ void registerLevelPlayTypes() {
     ShakeBehavior::staticType();
     RotateThis::staticType();
     GamePlaySoundEffects::staticType();
+    TargetMarks::staticType();
     addHeadShotClip();
     ObjectiveSet::staticType();
     HeadShotObjective::staticType();

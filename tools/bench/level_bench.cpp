@@ -1,9 +1,10 @@
-// A shipped level played headless: the frame's logic, enemy AI and physics
-// with 100 living enemies (budget 2 ms), and loading the level scene from
-// its content files (budget 100 ms). The level is Level_Desert's first
-// campaign mission; extra soldiers are copies of its own enemy template
-// placed around its spawn points, and the player cannot die, so all of them
-// keep hunting for the whole run.
+// A shipped level played headless: the frame's logic, enemy AI with its
+// awareness, and physics with 100 living enemies (budget 1 ms) and with
+// 1,000 (budget 4 ms), and loading the level scene from its content files
+// (budget 100 ms). The level is Level_Desert's first campaign mission; extra
+// soldiers are copies of its own enemy template placed around its spawn
+// points. Every one of them is alerted to the player, who cannot die, so all
+// of them keep hunting for the whole run: the dearest case.
 #include <cmath>
 #include <memory>
 
@@ -20,6 +21,7 @@
 #include "platform/engine/Random.h"
 #include "platform/engine/World.h"
 #include "platform/kits/enemyai/EnemyAiTypes.h"
+#include "platform/kits/enemyai/awareness/EnemyAwareness.h"
 #include "platform/kits/shooter/KitEnemy.h"
 #include "platform/kits/shooter/ShooterPlayer.h"
 #include "platform/kits/shooter/ShooterTypes.h"
@@ -35,7 +37,6 @@ namespace rl::bench {
 namespace {
 
 constexpr float kStep = 1.0f / 60.0f;
-constexpr int kEnemies = 100;
 
 // A world that can load the shipped levels, on a fresh in-memory store
 // holding the choice of the first campaign mission.
@@ -73,7 +74,7 @@ struct LevelWorld {
     World world;
 };
 
-void BM_LevelFrame100Enemies(benchmark::State& state) {
+void levelFrame(benchmark::State& state, int enemies) {
     LevelWorld level;
     World& world = level.world;
     if (!world.loadSceneNow("Level_Desert")) {
@@ -89,10 +90,10 @@ void BM_LevelFrame100Enemies(benchmark::State& state) {
     }
     player->maximumHitPoints = player->hitPoints = 1e9f;
 
-    // More soldiers around the level's spawn points until 100 are alive.
+    // More soldiers around the level's spawn points until enough are alive.
     GameObject* points = controller->levelObject()->findChild("PlayerPosition");
     Random random(7);
-    for (int i = static_cast<int>(livingEnemies(world).size()); i < kEnemies; ++i) {
+    for (int i = static_cast<int>(livingEnemies(world).size()); i < enemies; ++i) {
         const glm::vec3 around = points && points->childCount() > 0
                                      ? points->child(static_cast<std::size_t>(i) % points->childCount())->position()
                                      : glm::vec3(0.0f);
@@ -102,15 +103,25 @@ void BM_LevelFrame100Enemies(benchmark::State& state) {
                                                                                std::sin(angle) * radius),
                           glm::quat(1, 0, 0, 0));
     }
-    level.seconds(1.0f); // the new ones settle and notice the player
+    level.seconds(0.5f); // the new ones settle
+    for (KitEnemy* e : livingEnemies(world)) {
+        if (EnemyAwareness* a = awarenessOf(e->enemyObject())) a->alert(player->presenceEye(), false);
+    }
+    level.seconds(1.0f); // and set off
 
     for (auto _ : state) world.frame(kStep);
 
     const auto alive = livingEnemies(world).size();
     state.counters["living_enemies"] = static_cast<double>(alive);
-    if (alive < static_cast<std::size_t>(kEnemies)) state.SkipWithError("enemies died during the run");
+    state.counters["alerted"] = static_cast<double>(alertedEnemyCount(world));
+    if (alive < static_cast<std::size_t>(enemies)) state.SkipWithError("enemies died during the run");
 }
+
+void BM_LevelFrame100Enemies(benchmark::State& state) { levelFrame(state, 100); }
 BENCHMARK(BM_LevelFrame100Enemies)->Unit(benchmark::kMicrosecond)->MinTime(2.0);
+
+void BM_LevelFrame1000Enemies(benchmark::State& state) { levelFrame(state, 1000); }
+BENCHMARK(BM_LevelFrame1000Enemies)->Unit(benchmark::kMicrosecond)->MinTime(2.0);
 
 void BM_LevelSceneLoad(benchmark::State& state) {
     LevelWorld level;

@@ -1,5 +1,7 @@
 // The shipped level scenes, loaded from the content folder as the game loads
 // them: their structure is what the level controller trusts without checks.
+#include <cmath>
+
 #include <gtest/gtest.h>
 
 #include "ads/AdsTypes.h"
@@ -8,6 +10,7 @@
 #include "levelplay/DroneShots.h"
 #include "levelplay/GameController.h"
 #include "levelplay/LevelPlayTypes.h"
+#include "levelplay/fairstart/SpawnRules.h"
 #include "platform/anim/AnimationTypes.h"
 #include "platform/anim/Animator.h"
 #include "platform/audio/AudioTypes.h"
@@ -84,6 +87,20 @@ TEST_F(LevelScenesTest, EveryStoryPlaysInALevelSceneWithALevelObjectPerMissionAf
                 const rl::GameObject* child = level->findChild(part);
                 ASSERT_NE(child, nullptr) << level->name() << " " << part;
                 EXPECT_GT(child->childCount(), 0u) << level->name() << " " << part;
+            }
+        }
+        // A fair start: a point for every enemy, none at another's shoulder.
+        for (std::size_t i = 1; i < levels->childCount(); ++i) {
+            const rl::GameObject* level = levels->child(i);
+            for (const char* mode : {"PlayerPosition", "PlayerPositionSniper"}) {
+                const rl::GameObject* points = level->findChild(mode);
+                EXPECT_GE(points->childCount(), level->findChild("LevelEnemy")->childCount()) << level->name() << " " << mode;
+                for (std::size_t a = 0; a < points->childCount(); ++a) {
+                    for (std::size_t b = a + 1; b < points->childCount(); ++b) {
+                        const glm::vec3 d = points->child(a)->position() - points->child(b)->position();
+                        EXPECT_GE(std::hypot(d.x, d.z), rules::kSpawnSpacing - 1e-3f) << level->name() << " " << mode << " " << a << " " << b;
+                    }
+                }
             }
         }
         // The missions grow: each has at least as many enemies as the one before.

@@ -5,6 +5,8 @@
 #include <glm/geometric.hpp>
 
 #include "EnemyFixture.h"
+#include "platform/render/scene/MeshRenderer.h"
+#include "platform/kits/enemyai/awareness/AwarenessIndicator.h"
 #include "platform/kits/enemyai/awareness/AwarenessLog.h"
 #include "platform/kits/enemyai/awareness/SightRules.h"
 
@@ -186,6 +188,31 @@ TEST_F(Awareness_, AComradeFallingInViewMakesItSuspiciousAndQuietCalmsItDown) {
     EXPECT_EQ(of(looksAway).state, Awareness::Unaware);
     seconds(of(watcher).suspicionSeconds + 1.0f);
     EXPECT_EQ(of(watcher).state, Awareness::Unaware) << "nothing more happened";
+}
+
+TEST_F(Awareness_, TheMarkerAboveItsHeadShowsSuspicionAndAlertAndGoesWithItsLife) {
+    SoldierAi& s = guard({60, 0, 150}, 0.0f); // far beyond sight, looking away
+    frames(2);
+    GameObject* marker = s.gameObject().findChild("Alert Marker");
+    ASSERT_NE(marker, nullptr);
+    const auto& r = *marker->getComponent<MeshRenderer>();
+    const auto& colours = *marker->getComponent<AwarenessIndicator>();
+    EXPECT_FALSE(r.enabled()) << "unaware: nothing shows";
+    of(s).suspect({60, 0, 120});
+    frames(1);
+    EXPECT_TRUE(r.enabled());
+    EXPECT_EQ(r.baseColor, colours.suspiciousColor);
+    EXPECT_GT(marker->transform().localScale.x, 1.5f) << "grown to read from 160 m";
+    of(s).alert(body().position());
+    frames(1);
+    EXPECT_EQ(r.baseColor, colours.alertedColor);
+    ShotHit shot;
+    shot.damage = 1000.0f;
+    EnemyHealth& h = *s.gameObject().getComponent<EnemyHealth>();
+    shot.part = &part(h, "Chest");
+    part(h, "Chest").getComponent<HitBox>()->takeShot(shot);
+    frames(1);
+    EXPECT_FALSE(r.enabled()) << "the dead show nothing";
 }
 
 } // namespace

@@ -4,6 +4,7 @@
 #include <set>
 
 #include "LevelFixture.h"
+#include "levelplay/fairstart/SpawnRules.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/engine/Random.h"
 #include "platform/render/scene/Camera.h"
@@ -17,6 +18,12 @@ bool yawOnly(const glm::quat& q) { return glm::length(q * glm::vec3(0, 1, 0) - g
 
 float farClip(rl::GameObject* player) {
     return player->findPath("FPS Camera/Main Camera")->getComponent<rl::Camera>()->farClipPlane;
+}
+
+std::vector<glm::vec3> childPositions(const rl::GameObject& parent) {
+    std::vector<glm::vec3> out;
+    for (std::size_t i = 0; i < parent.childCount(); ++i) out.push_back(parent.child(i)->position());
+    return out;
 }
 
 class LevelSetUpTest : public LevelTest {};
@@ -37,6 +44,9 @@ TEST_F(LevelSetUpTest, PlayerStandsOnTheModesStartObjectOfTheChosenLevelObject) 
         EXPECT_LT(glm::length(player->position() - start->position()), 1e-4f);
         EXPECT_EQ(player->transform().localScale, start->transform().localScale);
         EXPECT_TRUE(yawOnly(player->transform().localRotation));
+        // Facing the middle of the mode's spawn points, where the enemies will be.
+        const glm::vec3 toPoints = rules::centreOf(childPositions(*start)) - player->position();
+        EXPECT_GT(glm::dot(player->forward(), glm::normalize(glm::vec3(toPoints.x, 0.0f, toPoints.z))), 0.999f);
         EXPECT_EQ(controller().LevelToPlay, 2);
         EXPECT_EQ(controller().lastMissionIndex, 1);
         // Every level object is hidden until the cut shot ends.
@@ -179,7 +189,7 @@ struct Spawn {
     const char* templateName;
 };
 
-TEST_F(LevelSetUpTest, CutShotEndSpawnsEachEnemyOnASpawnPointOfTheModeAndShowsTheLevel) {
+TEST_F(LevelSetUpTest, CutShotEndSpawnsEachEnemyOnOrBesideASpawnPointOfTheModeApartAndShowsTheLevel) {
     for (const Spawn& s : {Spawn{0, "PlayerPosition", "Soldier(Clone)"}, Spawn{1, "PlayerPositionSniper", "Marksman(Clone)"},
                            Spawn{2, "PlayerPosition", "Walker(Clone)"}}) {
         SCOPED_TRACE(s.mode);
@@ -194,19 +204,25 @@ TEST_F(LevelSetUpTest, CutShotEndSpawnsEachEnemyOnASpawnPointOfTheModeAndShowsTh
         rl::GameObject* level = object("AllLevels/Level 1");
         EXPECT_TRUE(level->activeSelf());
         rl::GameObject* points = level->findChild(s.points);
-        int spawned = 0;
+        std::vector<glm::vec3> spawned;
         for (rl::GameObject* root : world.roots()) {
             if (root->tag() != "Enemy") continue;
-            ++spawned;
+            spawned.push_back(root->position());
             EXPECT_EQ(root->name(), s.templateName);
-            bool onPoint = false;
+            float nearestPoint = 1e9f;
             for (std::size_t k = 0; k < points->childCount(); ++k) {
-                onPoint = onPoint || glm::length(root->position() - points->child(k)->position()) < 1e-4f;
+                nearestPoint = std::min(nearestPoint, glm::length(root->position() - points->child(k)->position()));
             }
-            EXPECT_TRUE(onPoint) << "enemy on a spawn point of the mode";
+            EXPECT_LE(nearestPoint, 2.0f * rules::kSpawnSpacing + 1e-3f) << "on a spawn point of the mode or beside one";
             EXPECT_TRUE(yawOnly(root->transform().localRotation));
         }
-        EXPECT_EQ(spawned, 5) << "points are drawn with replacement";
+        EXPECT_EQ(spawned.size(), 5u) << "more enemies than points: all of them come";
+        // The fixture's points stand 2 m apart: the enemies do not.
+        for (std::size_t a = 0; a < spawned.size(); ++a) {
+            for (std::size_t b = a + 1; b < spawned.size(); ++b) {
+                EXPECT_GE(glm::length(spawned[a] - spawned[b]), rules::kSpawnSpacing - 1e-3f) << a << " " << b;
+            }
+        }
         EXPECT_TRUE(active("Hud/Controls"));
         EXPECT_TRUE(active("Hud/Crosshair"));
         EXPECT_FALSE(active("Hud/CutShot"));

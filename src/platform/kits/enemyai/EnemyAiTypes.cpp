@@ -5,6 +5,8 @@
 #include "platform/kits/enemyai/SoldierAi.h"
 #include "platform/kits/enemyai/ZombieAi.h"
 #include "platform/kits/enemyai/awareness/AwarenessCommands.h"
+#include "platform/kits/enemyai/awareness/AwarenessIndicator.h"
+#include "platform/kits/enemyai/awareness/BeingSeenWarning.h"
 #include "platform/kits/enemyai/awareness/EnemyAwareness.h"
 
 namespace rl {
@@ -15,6 +17,8 @@ void registerEnemyAiTypes() {
     SoldierAi::staticType();
     ZombieAi::staticType();
     EnemyAwareness::staticType();
+    AwarenessIndicator::staticType();
+    BeingSeenWarning::staticType();
     registerAwarenessCommands();
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 // Registers the enemy-AI kit's component types so content can name them:
-// EnemyHealth, HitBox, SoldierAi, ZombieAi, EnemyAwareness; and its console
+// EnemyHealth, HitBox, SoldierAi, ZombieAi, EnemyAwareness, AwarenessIndicator,
+// BeingSeenWarning; and its console
 // queries (enemy.state, enemies.alerted). The app calls it once at boot;
 // calling again is harmless.
 namespace rl {
