@@ -22,7 +22,7 @@ struct StoryInformation {
     static void reflect(rl::TypeBuilder<StoryInformation>& t) {
         t.field("storyNo", &StoryInformation::storyNo)
             .field("storyName", &StoryInformation::storyName)
-            .field("storySceneName", &StoryInformation::storySceneName)
+            .field("storySceneName", &StoryInformation::storySceneName).sceneName()
             .field("storyImage", &StoryInformation::storyImage)
             .field("lockStatus", &StoryInformation::lockStatus)
             .field("allMissionInformation", &StoryInformation::allMissionInformation);

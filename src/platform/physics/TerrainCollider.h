@@ -24,10 +24,10 @@ public:
     }
 
     static void reflect(TypeBuilder<TerrainCollider>& t) {
-        t.field("width", &TerrainCollider::width)
-            .field("depth", &TerrainCollider::depth)
-            .field("spacing", &TerrainCollider::spacing)
-            .field("heights", &TerrainCollider::heights);
+        t.field("width", &TerrainCollider::width).within(2, 4096)
+            .field("depth", &TerrainCollider::depth).within(2, 4096)
+            .field("spacing", &TerrainCollider::spacing).within(0.001, 10000)
+            .field("heights", &TerrainCollider::heights).within(0, 4096 * 4096);
         reflectTrigger(t);
     }
 };

@@ -3,7 +3,9 @@
 
 #include <charconv>
 #include <cmath>
+#include <cstdint>
 #include <cstdio>
+#include <limits>
 #include <sstream>
 
 #include "platform/engine/Transform.h"
@@ -60,19 +62,30 @@ bool parseFloats(std::string_view text, float (&out)[N]) {
     std::istringstream in{std::string(text)};
     std::string tok;
     for (int i = 0; i < N; ++i) {
-        if (!(in >> tok) || !parseFloatText(tok, out[i])) return false;
+        if (!(in >> tok) || !parseFloatText(tok, out[i]) || !std::isfinite(out[i])) return false;
     }
     return !(in >> tok);
+}
+
+// A finite number that fits a float: 1e300 would turn into infinity and
+// poison every sum it enters.
+float loadFloat(const Json& json, LoadContext& ctx) {
+    if (!json.is_number()) ctx.fail(json, "expected a number");
+    const double d = json.get<double>();
+    if (!std::isfinite(d) || std::abs(d) > static_cast<double>(std::numeric_limits<float>::max())) {
+        ctx.fail(json, "expected a finite number within the range of a float");
+    }
+    return static_cast<float>(d);
 }
 
 template <int N>
 void loadFloats(const Json& json, LoadContext& ctx, float (&out)[N]) {
     if (!json.is_array() || json.size() != N) ctx.fail(json, "expected an array of " + std::to_string(N) + " numbers");
-    for (int i = 0; i < N; ++i) {
-        if (!json[i].is_number()) ctx.fail(json[i], "expected a number");
-        out[i] = json[i].get<float>();
-    }
+    for (int i = 0; i < N; ++i) out[i] = loadFloat(json[i], ctx);
 }
+
+// Console text for a float field: finite only, as content.
+bool parseFiniteFloat(std::string_view text, float& out) { return parseFloatText(text, out) && std::isfinite(out); }
 
 class BoolType final : public TypedValueType<bool> {
 public:
@@ -106,9 +119,11 @@ public:
     }
     void load(void* v, const Json& j, LoadContext& ctx) const override {
         if (!j.is_number_integer()) ctx.fail(j, "expected an integer");
-        const auto n = j.get<long long>();
-        if (n < INT32_MIN || n > INT32_MAX) ctx.fail(j, "integer out of range");
-        *static_cast<int*>(v) = static_cast<int>(n);
+        // Unsigned first: 18446744073709551615 read as signed would be -1.
+        const bool fits = j.is_number_unsigned() ? j.get<std::uint64_t>() <= static_cast<std::uint64_t>(INT32_MAX)
+                                                 : j.get<std::int64_t>() >= INT32_MIN && j.get<std::int64_t>() <= INT32_MAX;
+        if (!fits) ctx.fail(j, "expected an integer from -2147483648 to 2147483647");
+        *static_cast<int*>(v) = static_cast<int>(j.get<std::int64_t>());
     }
 };
 
@@ -117,13 +132,10 @@ public:
     FloatType() : TypedValueType(ValueKind::Float, "float") {}
     std::string print(const void* v) const override { return printFloat(*static_cast<const float*>(v)); }
     std::string parse(void* v, std::string_view t, const ObjectResolver&) const override {
-        if (!parseFloatText(t, *static_cast<float*>(v))) return "expected a number, got '" + std::string(t) + "'";
+        if (!parseFiniteFloat(t, *static_cast<float*>(v))) return "expected a finite number, got '" + std::string(t) + "'";
         return {};
     }
-    void load(void* v, const Json& j, LoadContext& ctx) const override {
-        if (!j.is_number()) ctx.fail(j, "expected a number");
-        *static_cast<float*>(v) = j.get<float>();
-    }
+    void load(void* v, const Json& j, LoadContext& ctx) const override { *static_cast<float*>(v) = loadFloat(j, ctx); }
 };
 
 class StringType final : public TypedValueType<std::string> {

@@ -1,5 +1,7 @@
 #include "platform/reflect/CompositeTypes.h"
 
+#include <cstdint>
+
 namespace rl {
 
 std::string EnumType::nameOf(int value) const {
@@ -17,9 +19,16 @@ bool EnumType::valueOf(std::string_view text, int& out) const {
         }
     }
     long long n;
-    if (parseIntText(text, n)) {
+    if (parseIntText(text, n) && n >= INT32_MIN && n <= INT32_MAX) {
         out = static_cast<int>(n);
         return true;
+    }
+    return false;
+}
+
+bool EnumType::hasValue(long long value) const {
+    for (const auto& [name, v] : members_) {
+        if (v == value) return true;
     }
     return false;
 }

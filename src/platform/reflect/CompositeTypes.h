@@ -18,7 +18,9 @@ public:
     const Members& members() const { return members_; }
     // Member name of a value, or the number when it has none.
     std::string nameOf(int value) const;
+    // A member name, or any number (the console's form; content takes members only).
     bool valueOf(std::string_view text, int& out) const;
+    bool hasValue(long long value) const;
 
 protected:
     Members members_;

@@ -1,7 +1,7 @@
 #include "platform/reflect/JsonDocument.h"
 
+#include <filesystem>
 #include <fstream>
-#include <sstream>
 #include <vector>
 
 namespace rl {
@@ -80,6 +80,7 @@ public:
     bool binary(binary_t&) override { return value(nullptr); }
 
     bool start_object(std::size_t) override {
+        enter();
         stack_.push_back(place(Json::object()));
         return true;
     }
@@ -88,6 +89,7 @@ public:
         return true;
     }
     bool start_array(std::size_t) override {
+        enter();
         stack_.push_back(place(Json::array()));
         return true;
     }
@@ -103,9 +105,24 @@ public:
         keyPosition_ = at;
         return true;
     }
-    bool parse_error(std::size_t, const std::string&, const nlohmann::detail::exception&) override { return false; }
+    bool parse_error(std::size_t, const std::string&, const nlohmann::detail::exception& e) override {
+        // nlohmann's text says what was expected; its own position prefix is dropped.
+        const std::string what = e.what();
+        const auto at = what.find("syntax error");
+        error_ = at != std::string::npos ? what.substr(at) : what;
+        return false;
+    }
+    const std::string& error() const { return error_; }
 
 private:
+    // Every later walk of the tree (copies, lookups, counts) recurses, so
+    // the depth is bounded where the tree is made.
+    void enter() {
+        if (stack_.size() >= JsonDocument::maxDepth) {
+            throw ContentError(file_, lines_.at(offset_ ? offset_ - 1 : 0),
+                               "nested deeper than " + std::to_string(JsonDocument::maxDepth) + " levels");
+        }
+    }
     template <class V>
     bool value(V&& v) {
         place(Json(std::forward<V>(v)));
@@ -137,6 +154,7 @@ private:
     std::vector<Json*> stack_;
     std::string key_;
     SourcePosition keyPosition_;
+    std::string error_;
 };
 
 bool findInPreOrder(const Json& node, const Json* target, long& index) {
@@ -153,11 +171,21 @@ bool findInPreOrder(const Json& node, const Json* target, long& index) {
 } // namespace
 
 std::unique_ptr<JsonDocument> JsonDocument::load(const std::string& path) {
+    namespace fs = std::filesystem;
+    std::error_code ec;
+    if (fs::exists(path, ec) && !fs::is_regular_file(path, ec)) throw ContentError(path, {1, 1}, "not a regular file");
     std::ifstream in(path, std::ios::binary);
     if (!in) throw ContentError(path, {1, 1}, "cannot open the file");
-    std::ostringstream text;
-    text << in.rdbuf();
-    return parse(text.str(), path);
+    // Read through the cap rather than trusting a size the file reports.
+    std::string text;
+    char chunk[1 << 16];
+    while (text.size() <= maxFileBytes && in.read(chunk, sizeof chunk).gcount() > 0) {
+        text.append(chunk, static_cast<std::size_t>(in.gcount()));
+    }
+    if (text.size() > maxFileBytes) {
+        throw ContentError(path, {1, 1}, "the file is larger than " + std::to_string(maxFileBytes >> 20) + " MB");
+    }
+    return parse(text, path);
 }
 
 std::unique_ptr<JsonDocument> JsonDocument::parse(const std::string& text, const std::string& displayName) {
@@ -170,7 +198,10 @@ std::unique_ptr<JsonDocument> JsonDocument::parse(const std::string& text, const
     CountingIterator end(text.data() + text.size(), text.data(), nullptr);
     try {
         const bool ok = Json::sax_parse(begin, end, &builder, nlohmann::json::input_format_t::json, true, true);
-        if (!ok) throw ContentError(displayName, lines.at(offset), "syntax error");
+        if (!ok) {
+            throw ContentError(displayName, lines.at(std::min(offset, text.size())),
+                               builder.error().empty() ? "syntax error" : builder.error());
+        }
     } catch (const nlohmann::json::parse_error& e) {
         std::string what = e.what();
         // Keep nlohmann's explanation, drop its own position prefix.

@@ -25,6 +25,12 @@ public:
 
 class JsonDocument {
 public:
+    // Bounds that keep hostile files from exhausting memory or the stack:
+    // the biggest shipped file is a few hundred kilobytes, the deepest a
+    // dozen levels.
+    static constexpr std::size_t maxFileBytes = 16u << 20;
+    static constexpr std::size_t maxDepth = 128;
+
     // Throws ContentError for a missing file or a syntax error.
     static std::unique_ptr<JsonDocument> load(const std::string& path);
     static std::unique_ptr<JsonDocument> parse(const std::string& text, const std::string& displayName);

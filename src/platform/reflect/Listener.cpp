@@ -6,13 +6,54 @@
 
 namespace rl {
 
-std::string invokeBoundCall(GameObject& target, std::string_view call, std::string_view argument, bool hasArgument) {
+namespace {
+
+const ComponentType* boundType(std::string_view call, std::string_view& opName, std::string& error) {
     const auto dot = call.find('.');
-    if (dot == std::string_view::npos) return "expected Type.Operation, got '" + std::string(call) + "'";
+    if (dot == std::string_view::npos) {
+        error = "expected Type.Operation, got '" + std::string(call) + "'";
+        return nullptr;
+    }
     const std::string_view typeName = call.substr(0, dot);
-    const std::string_view opName = call.substr(dot + 1);
+    opName = call.substr(dot + 1);
     const ComponentType* type = TypeRegistry::instance().component(typeName);
-    if (!type) return "unknown component type '" + std::string(typeName) + "'";
+    if (!type) error = "unknown component type '" + std::string(typeName) + "'";
+    return type;
+}
+
+std::string noOperation(std::string_view call, bool hasArgument) {
+    const auto dot = call.find('.');
+    return std::string(call.substr(0, dot)) + " has no operation '" + std::string(call.substr(dot + 1)) + "' taking " +
+           (hasArgument ? "that argument" : "no arguments");
+}
+
+} // namespace
+
+std::string checkBoundCall(std::string_view call, std::string_view argument, bool hasArgument) {
+    std::string_view opName;
+    std::string error;
+    const ComponentType* type = boundType(call, opName, error);
+    if (!type) return error;
+    for (const Operation* op : type->findOperations(opName)) {
+        // Without an argument a slider's or input field's listener passes the
+        // event's value, so one parameter is fine there too.
+        if (!hasArgument && op->params.size() <= 1) return {};
+        if (op->params.size() != 1) continue;
+        // Object arguments resolve only in a running scene; everything else converts now.
+        const ValueKind kind = op->params[0]->kind();
+        if (kind == ValueKind::ObjectRef || kind == ValueKind::ComponentRef) return {};
+        ValueBox arg(*op->params[0]);
+        if (op->params[0]->parse(arg.get(), argument, {}).empty()) return {};
+    }
+    return noOperation(call, hasArgument);
+}
+
+std::string invokeBoundCall(GameObject& target, std::string_view call, std::string_view argument, bool hasArgument) {
+    std::string_view opName;
+    std::string error;
+    const ComponentType* type = boundType(call, opName, error);
+    if (!type) return error;
+    const std::string_view typeName = type->name();
     Component* component = nullptr;
     for (const auto& c : target.components()) {
         if (!c->destroyPending() && type->isInstance(*c)) {
@@ -33,10 +74,10 @@ std::string invokeBoundCall(GameObject& target, std::string_view call, std::stri
             return {};
         }
         ValueBox arg(*op->params[0]);
-        const std::string error = op->params[0]->parse(arg.get(), argument, [&](std::string_view path) {
+        const std::string parseError = op->params[0]->parse(arg.get(), argument, [&](std::string_view path) {
             return World::exists() ? World::current().find(path) : nullptr;
         });
-        if (!error.empty()) continue; // another overload may take it
+        if (!parseError.empty()) continue; // another overload may take it
         void* args[] = {arg.get()};
         if (op->routine) {
             component->startRoutine(op->makeRoutine(self, args));
@@ -45,8 +86,7 @@ std::string invokeBoundCall(GameObject& target, std::string_view call, std::stri
         }
         return {};
     }
-    return std::string(typeName) + " has no operation '" + std::string(opName) + "' taking " +
-           (hasArgument ? "that argument" : "no arguments");
+    return noOperation(call, hasArgument);
 }
 
 void invokeListeners(const std::vector<Listener>& listeners) {

@@ -11,6 +11,10 @@
 
 namespace rl {
 
+// Whether "Type.Operation" names a registered operation that takes the
+// argument (or none): an error text, empty when it does.
+std::string checkBoundCall(std::string_view call, std::string_view argument, bool hasArgument);
+
 struct Listener {
     static constexpr const char* typeName = "Listener";
     Ref<GameObject> target;
@@ -19,6 +23,8 @@ struct Listener {
 
     static void reflect(TypeBuilder<Listener>& t) {
         t.field("target", &Listener::target).field("call", &Listener::call).field("argument", &Listener::argument);
+        // A misspelt call is a content error, not a button that does nothing.
+        t.check([](const Listener& l) { return checkBoundCall(l.call, l.argument, !l.argument.empty()); });
     }
 };
 

@@ -1,5 +1,8 @@
 #include "platform/reflect/LoadContext.h"
 
+#include <algorithm>
+#include <cstdint>
+
 #include "platform/engine/GameObject.h"
 #include "platform/reflect/CompositeTypes.h"
 #include "platform/reflect/JsonDocument.h"
@@ -14,13 +17,18 @@ LoadContext::~LoadContext() = default;
 void LoadContext::loadArray(const Json& json, const std::function<void(std::size_t)>& resize,
                             const std::function<void(std::size_t, const Json&)>& element) {
     if (!json.is_array()) fail(json, "expected an array");
+    if (json.size() > maxListLength) fail(json, "a list holds at most " + std::to_string(maxListLength) + " elements");
     resize(json.size());
     for (std::size_t i = 0; i < json.size(); ++i) element(i, json[i]);
 }
 
 int LoadContext::enumValue(const Json& json, const EnumType& type) {
     int n = 0;
-    if (json.is_number_integer()) return json.get<int>();
+    // A number only when it is one of the members' values: 99 is no alignment.
+    if (json.is_number_integer()) {
+        const bool small = !json.is_number_unsigned() || json.get<std::uint64_t>() <= static_cast<std::uint64_t>(INT32_MAX);
+        if (small && type.hasValue(json.get<std::int64_t>())) return json.get<int>();
+    }
     if (json.is_string() && type.valueOf(json.get_ref<const std::string&>(), n)) return n;
     std::string names;
     for (const auto& [m, v] : type.members()) names += (names.empty() ? "" : ", ") + m;
@@ -46,10 +54,11 @@ const JsonDocument& LoadContext::read(const std::string& relativePath) {
 const JsonDocument& LoadContext::open(const std::string& relativePath) {
     const JsonDocument& doc = read(relativePath);
     docStack_.push_back(&doc);
+    if (includeChain_.empty()) includeChain_.push_back(relativePath);
     return doc;
 }
 
-const JsonDocument* LoadContext::includedBy(const Json& json) {
+const JsonDocument* LoadContext::includedBy(const Json& json, const IncludeChain& chain, std::string* included) {
     if (!json.is_object() || json.size() != 1 || !json.contains("$include")) return nullptr;
     const Json& file = json["$include"];
     if (!file.is_string()) fail(file, "expected a file name relative to the content folder");
@@ -57,6 +66,15 @@ const JsonDocument* LoadContext::includedBy(const Json& json) {
     if (name.find("..") != std::string::npos || (!name.empty() && name[0] == '/')) {
         fail(file, "include paths stay inside the content folder");
     }
+    if (std::find(chain.begin(), chain.end(), name) != chain.end()) {
+        std::string cycle;
+        for (const std::string& f : chain) cycle += f + " -> ";
+        fail(file, "include cycle: " + cycle + name);
+    }
+    if (chain.size() >= maxIncludeDepth) {
+        fail(file, "includes nested deeper than " + std::to_string(maxIncludeDepth) + " files");
+    }
+    if (included) *included = name;
     return &read(name);
 }
 
@@ -69,9 +87,12 @@ void LoadContext::fail(const Json& where, const std::string& message) const {
 }
 
 void LoadContext::loadValue(const ValueType& type, void* value, const Json& json) {
-    if (const JsonDocument* doc = includedBy(json)) {
+    std::string name;
+    if (const JsonDocument* doc = includedBy(json, includeChain_, &name)) {
         docStack_.push_back(doc);
-        type.load(value, doc->root(), *this);
+        includeChain_.push_back(name);
+        loadValue(type, value, doc->root()); // a file may stand for another
+        includeChain_.pop_back();
         docStack_.pop_back();
         return;
     }

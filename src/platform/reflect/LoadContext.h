@@ -28,8 +28,18 @@ public:
     const JsonDocument& open(const std::string& relativePath);
     // Reads a file relative to the content root (once) without making it current.
     const JsonDocument& read(const std::string& relativePath);
-    // The file named by {"$include": "file.json"}, or null when `json` is no include.
-    const JsonDocument* includedBy(const Json& json);
+    // The files an include came through, outermost first (the scene or catalog
+    // itself at the front). An include of a file already on it is a cycle.
+    using IncludeChain = std::vector<std::string>;
+    static constexpr std::size_t maxIncludeDepth = 16;
+    // The file named by {"$include": "file.json"}, or null when `json` is no
+    // include; `name` gets its content-relative name. A file already on
+    // `chain` fails, naming the cycle.
+    const JsonDocument* includedBy(const Json& json, const IncludeChain& chain, std::string* name = nullptr);
+    const JsonDocument* includedBy(const Json& json) { return includedBy(json, includeChain_); }
+    // The chain value includes start from (the builder sets it per object).
+    void setIncludeChain(IncludeChain chain) { includeChain_ = std::move(chain); }
+    const IncludeChain& includeChain() const { return includeChain_; }
     const JsonDocument& document() const { return *docStack_.back(); }
     // Throws a ContentError placed at `where` (a value of one of the open documents).
     [[noreturn]] void fail(const Json& where, const std::string& message) const;
@@ -39,7 +49,9 @@ public:
 
     // Pieces of the container and reference types' loading, kept out of line
     // so their templates need no JSON parser. Each fails on a wrong kind.
-    // An array: `resize(n)` once, then every element.
+    // An array: `resize(n)` once, then every element. Fields that need a
+    // tighter bound declare it (TypeBuilder::within).
+    static constexpr std::size_t maxListLength = 1u << 20;
     void loadArray(const Json& json, const std::function<void(std::size_t)>& resize,
                    const std::function<void(std::size_t, const Json&)>& element);
     // A member name or number of the enumeration.
@@ -68,6 +80,7 @@ private:
     std::map<std::string, std::unique_ptr<JsonDocument>> documents_;
     std::vector<const JsonDocument*> docStack_;
     std::vector<Pending> pending_;
+    IncludeChain includeChain_;
 };
 
 // "/Root/Child/Leaf" of an object (the console's and content's absolute form).

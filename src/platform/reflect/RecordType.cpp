@@ -19,7 +19,14 @@ void FieldList::loadMembers(void* owner, const Json& json, LoadContext& ctx,
             for (const auto& field : fields_) known += (known.empty() ? "" : ", ") + field.name;
             ctx.fail(it.value(), ownerName + " has no field '" + key + "'" + (known.empty() ? "" : " (fields: " + known + ")"));
         }
-        ctx.loadValue(*f->type, f->address(owner), it.value());
+        void* field = f->address(owner);
+        ctx.loadValue(*f->type, field, it.value());
+        if (f->check) {
+            if (const std::string error = f->check(field, ctx); !error.empty()) ctx.fail(it.value(), key + ": " + error);
+        }
+    }
+    for (const ValueCheck& check : checks_) {
+        if (const std::string error = check(owner, ctx); !error.empty()) ctx.fail(json, error);
     }
 }
 

@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/reflect/FieldRules.h"
 #include "platform/reflect/ValueType.h"
 
 namespace rl {
@@ -13,6 +14,7 @@ struct FieldInfo {
     const ValueType* type = nullptr;
     // Address of the field inside an instance of the owning type.
     std::function<void*(void* owner)> address;
+    ValueCheck check; // may be empty; see FieldRules.h
 };
 
 class FieldList {
@@ -25,6 +27,9 @@ public:
     }
     const std::vector<FieldInfo>& all() const { return fields_; }
     void add(FieldInfo f) { fields_.push_back(std::move(f)); }
+    FieldInfo& last() { return fields_.back(); }
+    // A rule over the whole record, checked once its members are loaded.
+    void addCheck(ValueCheck check) { checks_.push_back(std::move(check)); }
     void visitRefs(void* owner, const std::function<void(RefBase&)>& visit) const {
         for (const auto& f : fields_) f.type->visitRefs(f.address(owner), visit);
     }
@@ -35,6 +40,7 @@ public:
 
 private:
     std::vector<FieldInfo> fields_;
+    std::vector<ValueCheck> checks_;
 };
 
 class RecordType : public ValueType {

@@ -43,11 +43,12 @@ void SceneFileBuilder::parse() {
         templateNodes_[t["name"].get<std::string>()] = &t;
     }
     total_ = countObjects(objects) + countObjects(templates);
+    const Chain chain = std::make_shared<const LoadContext::IncludeChain>(ctx_.includeChain());
     for (std::size_t i = objects.size(); i-- > 0;) {
-        stack_.push_back({&objects[i], nullptr, false});
+        stack_.push_back({&objects[i], nullptr, false, chain});
     }
     for (std::size_t i = templates.size(); i-- > 0;) {
-        stack_.push_back({&templates[i], nullptr, true});
+        stack_.push_back({&templates[i], nullptr, true, chain});
     }
     parsed_ = true;
 }
@@ -72,9 +73,17 @@ bool SceneFileBuilder::step() {
     return true;
 }
 
+SceneFileBuilder::Chain SceneFileBuilder::extended(const Chain& chain, const std::string& file) const {
+    auto longer = std::make_shared<LoadContext::IncludeChain>(*chain);
+    longer->push_back(file);
+    return longer;
+}
+
 void SceneFileBuilder::build(const Work& work) {
     const Json& node = *work.node;
     if (!node.is_object()) ctx_.fail(node, "expected an object");
+    if (built_ >= maxObjects) ctx_.fail(node, "a scene holds at most " + std::to_string(maxObjects) + " objects");
+    ctx_.setIncludeChain(*work.chain);
 
     // A node built from a template: the template's keys, then this node's on top.
     const Json* base = &node;
@@ -105,28 +114,34 @@ void SceneFileBuilder::build(const Work& work) {
     ++built_;
 
     ctx_.currentObject = raw;
-    addComponents(*raw, *base);
-    if (overrides) addComponents(*raw, *overrides);
+    addComponents(*raw, *base, work.chain);
+    if (overrides) addComponents(*raw, *overrides, work.chain);
     // Children go on the stack in reverse so they are built in file order;
     // the override's children come after the template's.
     std::vector<Work> kids;
     auto collect = [&](const Json& n) {
         if (!n.contains("children")) return;
         const Json* c = &n["children"];
-        if (const JsonDocument* doc = ctx_.includedBy(*c)) c = &doc->root();
+        Chain listChain = work.chain;
+        std::string file;
+        if (const JsonDocument* doc = ctx_.includedBy(*c, *listChain, &file)) {
+            c = &doc->root();
+            listChain = extended(listChain, file);
+        }
         if (!c->is_array()) ctx_.fail(*c, "expected an array of objects");
         for (const Json& child : *c) {
             // An element may be {"$include": "file.json"}: one object, or an array of them.
-            if (const JsonDocument* doc = ctx_.includedBy(child)) {
+            if (const JsonDocument* doc = ctx_.includedBy(child, *listChain, &file)) {
+                const Chain chain = extended(listChain, file);
                 const Json& r = doc->root();
                 if (r.is_array()) {
-                    for (const Json& e : r) kids.push_back({&e, raw, work.isTemplate});
+                    for (const Json& e : r) kids.push_back({&e, raw, work.isTemplate, chain});
                 } else {
-                    kids.push_back({&r, raw, work.isTemplate});
+                    kids.push_back({&r, raw, work.isTemplate, chain});
                 }
                 continue;
             }
-            kids.push_back({&child, raw, work.isTemplate});
+            kids.push_back({&child, raw, work.isTemplate, listChain});
         }
     };
     collect(*base);
@@ -165,19 +180,25 @@ void SceneFileBuilder::applyProperties(GameObject& object, const Json& node) {
     }
 }
 
-void SceneFileBuilder::addComponents(GameObject& object, const Json& node) {
+void SceneFileBuilder::addComponents(GameObject& object, const Json& node, const Chain& chain) {
     if (!node.contains("components")) return;
     const Json& list = node["components"];
     if (!list.is_array()) ctx_.fail(list, "expected an array of components");
     for (const Json& element : list) {
         // An element may be {"$include": "file.json"}: one component, or an array of them.
-        if (const JsonDocument* doc = ctx_.includedBy(element)) {
+        std::string file;
+        if (const JsonDocument* doc = ctx_.includedBy(element, *chain, &file)) {
+            // Includes inside the included components count from that file.
+            LoadContext::IncludeChain inner = *chain;
+            inner.push_back(file);
+            ctx_.setIncludeChain(inner);
             const Json& r = doc->root();
             if (r.is_array()) {
                 for (const Json& c : r) addComponent(object, c);
             } else {
                 addComponent(object, r);
             }
+            ctx_.setIncludeChain(*chain);
             continue;
         }
         addComponent(object, element);

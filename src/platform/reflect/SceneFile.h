@@ -36,15 +36,20 @@ public:
     std::vector<std::unique_ptr<GameObject>> takeTemplates() override { return std::move(templates_); }
 
 private:
+    using Chain = std::shared_ptr<const LoadContext::IncludeChain>;
     struct Work {
         const Json* node;
         GameObject* parent; // null: a root (or template root)
         bool isTemplate;
+        Chain chain; // the files this node was included through
     };
+    // Includes may repeat a file without a cycle; this bounds what they can multiply to.
+    static constexpr std::size_t maxObjects = 200000;
     void parse();
     void build(const Work& work);
     void applyProperties(GameObject& object, const Json& node);
-    void addComponents(GameObject& object, const Json& node);
+    void addComponents(GameObject& object, const Json& node, const Chain& chain);
+    Chain extended(const Chain& chain, const std::string& file) const;
     void addComponent(GameObject& object, const Json& component);
     std::size_t countObjects(const Json& list) const;
 

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "platform/reflect/CompositeTypes.h"
+#include "platform/reflect/FieldRules.h"
 #include "platform/reflect/Operation.h"
 #include "platform/reflect/RecordType.h"
 
@@ -112,7 +113,25 @@ public:
     TypeBuilder& field(std::string name, F T::*member) {
         fields_.add({std::move(name), &valueTypeOf<F>(), [member](void* owner) -> void* {
                          return &(static_cast<T*>(owner)->*member);
-                     }});
+                     },
+                     {}});
+        return *this;
+    }
+
+    // Rules on the field registered last, checked where content sets it:
+    // numbers (each component of a vector) from lo to hi, or a list's length.
+    TypeBuilder& within(double lo, double hi) {
+        fields_.last().check = withinRange(*fields_.last().type, lo, hi);
+        return *this;
+    }
+    // A text naming a scene of the content folder.
+    TypeBuilder& sceneName() {
+        fields_.last().check = existingScene();
+        return *this;
+    }
+    // A rule over the whole record or component, given its address.
+    TypeBuilder& check(std::function<std::string(const T& value)> rule) {
+        fields_.addCheck([rule](const void* owner, const LoadContext&) { return rule(*static_cast<const T*>(owner)); });
         return *this;
     }
 

@@ -147,7 +147,7 @@ TEST_F(MemberTest, CallErrorsNameTheOperation) {
         {"call Gun:Recorder.Add", "test: Recorder.Add takes 1 argument (given 0)"},
         {"call Gun:Probe.Mix 1", "test: Probe.Mix takes 2 arguments (given 1)"},
         {"call Gun:Recorder.Twice x", "test: Recorder.Twice: argument 1: expected an integer, got 'x'"},
-        {"call Gun:Probe.Mix 1 x", "test: Probe.Mix: argument 2: expected a number, got 'x'"},
+        {"call Gun:Probe.Mix 1 x", "test: Probe.Mix: argument 2: expected a finite number, got 'x'"},
         {"call Gun:Recorder.Nope", "test: Recorder has no operation 'Nope'"},
         {"call Gun:Recorder.counter", "test: Recorder has no operation 'counter'"},
         {"call Gun", "test: 'Gun' names no operation (write PATH:Type.Operation)"},

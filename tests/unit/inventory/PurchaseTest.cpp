@@ -57,12 +57,15 @@ TEST_F(InventoryTest, BuyingASecondaryEquipsItBesideThePrimary) {
     EXPECT_FALSE(rowButton(1).findChild("BuyInfo")->activeSelf());
 }
 
+// Content cannot name such a currency any more (the loader refuses it); a
+// value that reaches the record anyway still sells nothing.
 TEST_F(InventoryTest, ACurrencyOutsideTheEnumerationSellsNothing) {
     write("catalogs/odd.json", R"([ { "inventoryTitle": "Owned" },
-        { "inventoryTitle": "Odd", "inventoryPrice": 1, "inventoryMedalPrice": 1, "buyingType": 7 } ])");
+        { "inventoryTitle": "Odd", "inventoryPrice": 1, "inventoryMedalPrice": 1, "buyingType": "Cash" } ])");
     store->setInt(StaticKey::Cash, 100);
     store->setInt(StaticKey::Medal, 100);
     openMenu("catalogs/odd.json");
+    inventory().allInventoryInformation[1].buyingType = static_cast<InventoryGame::buyingType>(7);
     browse(1);
     inventory().ItemBuyFromInventory();
     EXPECT_FALSE(GameInventory::isOwned(1));

@@ -25,6 +25,10 @@ protected:
         for (const auto& entry : fs::directory_iterator(fs::path(RIDGELINE_CONTENT_DIR) / "catalogs")) {
             fs::copy_file(entry.path(), root / "catalogs" / entry.path().filename());
         }
+        // Stories name their level scenes, which must exist; empty ones do here.
+        for (const auto& entry : fs::directory_iterator(fs::path(RIDGELINE_CONTENT_DIR) / "scenes")) {
+            std::ofstream(root / "scenes" / entry.path().filename()) << R"({ "objects": [] })";
+        }
         scene("Startup", R"({ "objects": [
             { "name": "GameData", "components": [ { "type": "GameData",
                 "allModeInformation": { "$include": "catalogs/modes.json" },

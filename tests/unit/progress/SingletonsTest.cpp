@@ -27,6 +27,7 @@ protected:
         write("catalogs/stories_a.json",
               R"([ { "storyName": "First", "storySceneName": "Level_A",
                      "allMissionInformation": [ { "missionTitle": "One", "missionType": "Escape" } ] } ])");
+        write("scenes/Level_A.json", R"({ "objects": [] })");
         scene("Startup", R"({ "objects": [
             { "name": "Economy", "components": [ { "type": "GameEconomy" } ] },
             { "name": "Clock", "components": [ { "type": "GamePlayTime" } ] },

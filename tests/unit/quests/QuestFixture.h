@@ -8,6 +8,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <memory>
 #include <stdexcept>
 #include <string>
@@ -59,7 +60,9 @@ protected:
     void quests(const std::string& json) const { write("catalogs/test_quests.json", json); }
 
     // The menu scene, loaded and past its first frame (rows built and refreshed).
-    void openMenu(const std::string& catalog = "catalogs/test_quests.json") {
+    // `beforeFirstFrame` runs between the load and that frame.
+    void openMenu(const std::string& catalog = "catalogs/test_quests.json",
+                  const std::function<void()>& beforeFirstFrame = {}) {
         const std::string p = "/Canvas/MedalScreen";
         write("scenes/Menu.json", R"({ "objects": [
           { "name": "Ads", "components": [ { "type": "AdsManager" } ] },
@@ -78,6 +81,7 @@ protected:
         const std::string contentRoot = root.string();
         world.registerScene("Menu", [contentRoot] { return std::make_unique<rl::SceneFileBuilder>(contentRoot, "scenes/Menu.json"); });
         ASSERT_TRUE(world.loadSceneNow("Menu"));
+        if (beforeFirstFrame) beforeFirstFrame();
         world.frame(1.0f / 60.0f);
         ASSERT_TRUE(GameQuests::instance);
     }

@@ -65,11 +65,15 @@ TEST_F(QuestTest, ALevelQuestCountsEveryModeAndStoryPairOfTheCatalog) {
     EXPECT_EQ(gameQuests().UpdateQuestCompletedStatus(0, questType::Level), "12.21 %") << "1 + 2*10 + 2*100 + 1000";
 }
 
+// Content cannot name such a type any more (the loader refuses it); a value
+// that reaches the record anyway still shows no progress.
 TEST_F(QuestTest, AnUnknownQuestTypeLogsAndShowsNoProgress) {
-    quests(R"([ { "questsDescription": "Odd", "target": 1, "questType": 9, "reward": 10 } ])");
+    quests(R"([ { "questsDescription": "Odd", "target": 1, "questType": "Kill", "reward": 10 } ])");
     store->setInt(StaticKey::TotalEnemyKillShot, 50);
     rl::DebugLog::instance().clear();
-    openMenu();
+    openMenu("catalogs/test_quests.json", [this] {
+        gameQuests().allQuestsInformation[0].questType = static_cast<Quests::questType>(9);
+    });
     EXPECT_EQ(claimText(0), "0.00 %");
     EXPECT_FALSE(GameQuests::isCompleted(0));
     EXPECT_EQ(rl::DebugLog::instance().countContaining("Sometinge went wrong . . !"), 1u);

@@ -6,8 +6,8 @@ RL_DEFINE_COMPONENT(MeshRenderer)
 
 void MeshRenderer::reflect(TypeBuilder<MeshRenderer>& t) {
     t.field("shape", &MeshRenderer::shape)
-        .field("size", &MeshRenderer::size)
-        .field("segments", &MeshRenderer::segments)
+        .field("size", &MeshRenderer::size).within(-100000, 100000)
+        .field("segments", &MeshRenderer::segments).within(0, 512)
         .field("seed", &MeshRenderer::seed)
         .field("baseColor", &MeshRenderer::baseColor)
         .field("texture", &MeshRenderer::texture)

@@ -47,7 +47,10 @@ HeightField terrainHeights(const glm::vec3& size, int segments, int seed) {
     HeightField field;
     field.columns = std::max(segments, 2) + 1;
     field.cellSize = size.x / static_cast<float>(field.columns - 1);
-    field.rows = std::max(2, static_cast<int>(std::lround(size.z / field.cellSize))) + 1;
+    // Rows follow the aspect, within the bound columns have: a long thin
+    // terrain must not become millions of rows.
+    const float rows = std::clamp(size.z / field.cellSize, 2.0f, 1024.0f);
+    field.rows = static_cast<int>(std::lround(rows)) + 1;
     field.heights.resize(static_cast<std::size_t>(field.columns) * field.rows);
     for (int row = 0; row < field.rows; ++row) {
         for (int column = 0; column < field.columns; ++column) {

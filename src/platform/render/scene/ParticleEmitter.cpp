@@ -22,9 +22,10 @@ glm::vec4 toVec4(const Color& c) { return {c.r, c.g, c.b, c.a}; }
 } // namespace
 
 void ParticleEmitter::reflect(TypeBuilder<ParticleEmitter>& t) {
-    t.field("rate", &ParticleEmitter::rate)
-        .field("burst", &ParticleEmitter::burst)
-        .field("lifetime", &ParticleEmitter::lifetime)
+    // Counts a frame can afford: the emitter keeps at most maxParticles alive.
+    t.field("rate", &ParticleEmitter::rate).within(0, 10000)
+        .field("burst", &ParticleEmitter::burst).within(0, 10000)
+        .field("lifetime", &ParticleEmitter::lifetime).within(0, 3600)
         .field("speed", &ParticleEmitter::speed)
         .field("spread", &ParticleEmitter::spread)
         .field("size", &ParticleEmitter::size)
@@ -34,7 +35,7 @@ void ParticleEmitter::reflect(TypeBuilder<ParticleEmitter>& t) {
         .field("gravity", &ParticleEmitter::gravity)
         .field("additive", &ParticleEmitter::additive)
         .field("emitting", &ParticleEmitter::emitting)
-        .field("maxParticles", &ParticleEmitter::maxParticles)
+        .field("maxParticles", &ParticleEmitter::maxParticles).within(0, 10000)
         .op("Emit", &ParticleEmitter::Emit);
 }
 
@@ -61,6 +62,8 @@ void ParticleEmitter::onUpdate() { simulate(gameObject().world()->time().deltaTi
 
 void ParticleEmitter::Emit(int count) {
     if (count <= 0) return;
+    // More than the cap would only push out what it just made.
+    count = std::min(count, std::max(maxParticles, 1));
     const glm::vec3 origin = gameObject().position();
     const glm::quat rotation = gameObject().rotation();
     for (int i = 0; i < count; ++i) spawn(origin, rotation);
