@@ -29,6 +29,7 @@ long long CommandContext::integerArg(const Token& token, const char* what) {
 double CommandContext::numberArg(const Token& token, const char* what) {
     double n = 0;
     if (!parseNumber(token.text, n)) throw CommandError(std::string(what) + " must be a number, got '" + token.text + "'");
+    if (!std::isfinite(n)) throw CommandError(std::string(what) + " must be a finite number, got '" + token.text + "'");
     return n;
 }
 
@@ -59,7 +60,9 @@ long long CommandContext::framesFor(double seconds) const {
     if (!(step > 0.0)) throw CommandError("the game has no frame step to count time with");
     if (seconds <= 0.0) return 0;
     // The slack keeps 1 s at 1/60 s (a float step) at 60 frames, not 61.
-    return static_cast<long long>(std::ceil(seconds / step - 1e-4));
+    const double frames = std::ceil(seconds / step - 1e-4);
+    if (!(frames <= kMaxFrames)) throw CommandError("that is more than " + std::to_string(kMaxFrames) + " frames");
+    return static_cast<long long>(frames);
 }
 
 Reply CommandContext::run(const Tokens& command) { return console_.execute(command); }

@@ -44,7 +44,9 @@ public:
     // Runs `count` frames of the game loop.
     void advanceFrames(long long count);
     // Frames of the host's fixed step that make up `seconds` (rounded up).
+    // Refused beyond kMaxFrames: a script asking for centuries is a mistake.
     long long framesFor(double seconds) const;
+    static constexpr long long kMaxFrames = 1'000'000'000;
 
     // Runs another command line (tokens already substituted).
     Reply run(const Tokens& command);

@@ -35,7 +35,7 @@ struct AsyncOperation {
     std::string sceneName;
     float progress = 0.0f;
     bool isDone = false;
-    bool failed = false; // unknown scene: it never completes
+    bool failed = false; // unknown scene, a content error, or replaced: it never completes
 };
 
 } // namespace rl

@@ -84,16 +84,32 @@ void World::frame(float unscaledSeconds) {
     timers_.advance(time_);
     forEachRunnable([](Component& c) { c.onLateUpdate(); });
 
-    if (pending_ && !pending_->built) {
-        pending_->built = pending_->builder->step();
-        const float p = pending_->built ? 1.0f : std::clamp(pending_->builder->progress(), 0.0f, 1.0f);
-        pending_->op->progress = std::min(0.9f, p * 0.9f);
-    }
+    const std::exception_ptr loadError = stepPendingLoad();
 
     runPhase(FramePhase::Render);
     flushDestroyed();
     runPhase(FramePhase::EndOfFrame);
     input_.endFrame();
+    // Thrown once the frame is whole, so whoever keeps the game running
+    // (a script, the console) finds it in a sound state.
+    if (loadError) std::rethrow_exception(loadError);
+}
+
+std::exception_ptr World::stepPendingLoad() {
+    if (!pending_ || pending_->built) return nullptr;
+    try {
+        pending_->built = pending_->builder->step();
+    } catch (const std::exception& e) {
+        // A failed load is dropped whole: its half-built objects go with the
+        // builder and nothing of it runs later; the active scene stays.
+        std::unique_ptr<PendingLoad> failed = std::move(pending_);
+        failed->op->failed = true;
+        logLine("scene load of '" + failed->op->sceneName + "' failed: " + e.what());
+        return std::current_exception();
+    }
+    const float p = pending_->built ? 1.0f : std::clamp(pending_->builder->progress(), 0.0f, 1.0f);
+    pending_->op->progress = std::min(0.9f, p * 0.9f);
+    return nullptr;
 }
 
 // ---------------------------------------------------------------- scenes

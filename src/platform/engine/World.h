@@ -6,6 +6,7 @@
 // -> first-frame entries -> input and UI events -> per-frame entries ->
 // routines -> timed calls -> late entries -> scene-load work -> render ->
 // deferred destruction -> end of frame (store commit).
+#include <exception>
 #include <functional>
 #include <map>
 #include <memory>
@@ -121,6 +122,8 @@ private:
     void createAndEnable(Component& c);
     void disable(Component& c);
     void switchToPending();
+    // One slice of the pending load's work; a failure is returned, the load gone.
+    std::exception_ptr stepPendingLoad();
     void replaceScene(std::string name, std::vector<std::unique_ptr<GameObject>> roots,
                       std::vector<std::unique_ptr<GameObject>> templates);
     void tearDown(GameObject& object);

@@ -1,6 +1,8 @@
 #include "platform/reflect/JsonDocument.h"
 #include "platform/reflect/SceneFile.h"
 
+#include <algorithm>
+
 #include "platform/reflect/BasicTypes.h"
 #include "platform/reflect/ComponentType.h"
 
@@ -14,12 +16,28 @@ float SceneFileBuilder::progress() const {
     return static_cast<float>(built_) / static_cast<float>(total_ + 1);
 }
 
-std::size_t SceneFileBuilder::countObjects(const Json& list) const {
-    std::size_t n = 0;
+// Included files count too, so progress follows the real work; the count
+// stops at the bound instead of walking all that includes can multiply to.
+std::size_t SceneFileBuilder::countObjects(const Json& list, const LoadContext::IncludeChain& chain) {
+    std::string file;
+    if (const JsonDocument* doc = ctx_.includedBy(list, chain, &file)) {
+        LoadContext::IncludeChain inner = chain;
+        inner.push_back(file);
+        return countObjects(doc->root(), inner);
+    }
     if (!list.is_array()) return 0;
+    std::size_t n = 0;
     for (const Json& node : list) {
-        ++n;
-        if (node.is_object() && node.contains("children")) n += countObjects(node["children"]);
+        if (const JsonDocument* doc = ctx_.includedBy(node, chain, &file)) {
+            LoadContext::IncludeChain inner = chain;
+            inner.push_back(file);
+            const Json& r = doc->root();
+            n += r.is_array() ? countObjects(r, inner) : 1 + (r.is_object() && r.contains("children") ? countObjects(r["children"], inner) : 0);
+        } else {
+            ++n;
+            if (node.is_object() && node.contains("children")) n += countObjects(node["children"], chain);
+        }
+        if (n > maxObjects) ctx_.fail(node, "a scene holds at most " + std::to_string(maxObjects) + " objects");
     }
     return n;
 }
@@ -42,7 +60,10 @@ void SceneFileBuilder::parse() {
         if (!t.is_object() || !t.contains("name") || !t["name"].is_string()) ctx_.fail(t, "a template needs a \"name\"");
         templateNodes_[t["name"].get<std::string>()] = &t;
     }
-    total_ = countObjects(objects) + countObjects(templates);
+    total_ = countObjects(objects, ctx_.includeChain()) + countObjects(templates, ctx_.includeChain());
+    if (objectsPerStep_ <= 0) {
+        objectsPerStep_ = static_cast<int>(std::clamp<std::size_t>((total_ + slices - 1) / slices, 1, 1000));
+    }
     const Chain chain = std::make_shared<const LoadContext::IncludeChain>(ctx_.includeChain());
     for (std::size_t i = objects.size(); i-- > 0;) {
         stack_.push_back({&objects[i], nullptr, false, chain});

@@ -28,7 +28,10 @@ namespace rl {
 
 class SceneFileBuilder final : public SceneBuilder {
 public:
-    SceneFileBuilder(std::string contentRoot, std::string relativePath, int objectsPerStep = 1000);
+    // objectsPerStep 0: the scene in about `slices` equal steps (at most
+    // 1000 objects each), so a loading bar sees it come in.
+    static constexpr int slices = 10;
+    SceneFileBuilder(std::string contentRoot, std::string relativePath, int objectsPerStep = 0);
 
     bool step() override;
     float progress() const override;
@@ -51,7 +54,7 @@ private:
     void addComponents(GameObject& object, const Json& node, const Chain& chain);
     Chain extended(const Chain& chain, const std::string& file) const;
     void addComponent(GameObject& object, const Json& component);
-    std::size_t countObjects(const Json& list) const;
+    std::size_t countObjects(const Json& list, const LoadContext::IncludeChain& chain);
 
     LoadContext ctx_;
     std::string path_;

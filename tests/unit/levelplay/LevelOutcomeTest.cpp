@@ -270,7 +270,7 @@ TEST_F(LevelOutcomeTest, NextLevelStoresTheNextMissionAndReloadsTheScene) {
     EXPECT_EQ(storedInt(StaticKey::lastMissionIndexOf(0)), 1);
     EXPECT_EQ(storedInt(StaticKey::LevelToPlay), 2);
     const GameController* before = &controller();
-    for (int i = 0; i < 10 && &controller() == before; ++i) frame();
+    for (int i = 0; i < 30 && &controller() == before; ++i) frame(); // a load spans some frames
     ASSERT_NE(&controller(), before) << "the level scene is loaded again";
     EXPECT_EQ(controller().LevelToPlay, 2);
     EXPECT_EQ(controller().lastMissionIndex, 1);
@@ -290,7 +290,7 @@ TEST_F(LevelOutcomeTest, RestartReloadsTheSameMission) {
     controller().RestartLevel();
     EXPECT_EQ(ads()->interstitials, 1);
     const GameController* before = &controller();
-    for (int i = 0; i < 10 && &controller() == before; ++i) frame();
+    for (int i = 0; i < 30 && &controller() == before; ++i) frame(); // a load spans some frames
     EXPECT_EQ(controller().LevelToPlay, 3);
     EXPECT_EQ(world.activeSceneName(), "Level");
 }

@@ -124,9 +124,8 @@ TEST_F(HostileContentTest, DepthSizeAndCountAreBounded) {
         write("catalogs/x" + std::to_string(level) + ".json", R"([ { "name": "N", "children": [ )" + list + " ] } ]");
     }
     write("scenes/Wide.json", R"({ "objects": [ { "name": "R", "children": [ { "$include": "catalogs/x12.json" } ] } ] })");
-    SceneFileBuilder wide(root.string(), "scenes/Wide.json");
-    EXPECT_THROW(
-        for (int i = 0; i < 100000 && !wide.step(); ++i) {}, ContentError);
+    EXPECT_THAT(errorOf(R"({ "objects": [ { "name": "R", "children": [ { "$include": "catalogs/x12.json" } ] } ] })"),
+                ::testing::HasSubstr("a scene holds at most 200000 objects"));
 }
 
 TEST_F(HostileContentTest, SyntaxErrorsSayWhatWasExpected) {

@@ -155,12 +155,18 @@ TEST_F(SceneFileTest, ABadSceneNeverSwitchesInHalfBuilt) {
     write("scenes/Broken.json", R"({ "objects": [ { "name": "X" }, { "components": [ { "type": "Nope" } ] } ] })");
     load("Good");
     world.registerScene("Broken", [this] { return std::make_unique<SceneFileBuilder>(root.string(), "scenes/Broken.json", 1); });
-    world.loadSceneAsync("Broken");
+    auto op = world.loadSceneAsync("Broken");
     EXPECT_THROW(
         for (int i = 0; i < 10; ++i) world.frame(1.0f / 60.0f), ContentError);
     EXPECT_EQ(world.activeSceneName(), "Good");
     EXPECT_NE(world.find("Stays"), nullptr);
     EXPECT_EQ(world.find("X"), nullptr);
+    // The failed load is gone whole: later frames neither resume nor rethrow it.
+    EXPECT_TRUE(op->failed);
+    EXPECT_FALSE(world.loading());
+    EXPECT_NO_THROW(for (int i = 0; i < 5; ++i) world.frame(1.0f / 60.0f));
+    EXPECT_FALSE(op->isDone);
+    EXPECT_EQ(world.activeSceneName(), "Good");
 }
 
 TEST_F(SceneFileTest, ChildrenMayComeFromIncludedFiles) {
@@ -213,6 +219,33 @@ TEST_F(SceneFileTest, ContentFolderScenesRegisterByFileName) {
     EXPECT_EQ(registerContentScenes(world, root.string()), 2);
     EXPECT_TRUE(world.hasScene("Alpha"));
     EXPECT_TRUE(world.hasScene("Beta"));
+}
+
+// A scene used to build in one step and switch in before a loading bar saw
+// anything; now it comes in slices, and the load's progress climbs.
+TEST_F(SceneFileTest, AFileSceneBuildsInSlicesSoALoadShowsProgress) {
+    std::string objects;
+    for (int i = 0; i < 60; ++i) {
+        objects += std::string(i ? ", " : "") + R"({ "name": "Row", "children": [ { "name": "A" }, { "name": "B" } ] })";
+    }
+    write("scenes/Many.json", R"({ "objects": [ )" + objects + " ] }");
+    world.registerScene("Many", [this] { return std::make_unique<SceneFileBuilder>(root.string(), "scenes/Many.json"); });
+    auto op = world.loadSceneAsync("Many");
+    std::vector<float> seen;
+    while (!op->isDone && seen.size() < 100) {
+        seen.push_back(op->progress);
+        world.frame(1.0f / 60.0f);
+    }
+    ASSERT_TRUE(op->isDone);
+    EXPECT_EQ(world.activeSceneName(), "Many");
+    EXPECT_EQ(world.roots().size(), 60u);
+    std::vector<float> between;
+    for (float p : seen) {
+        if (p > 0.0f && p < 0.9f) between.push_back(p);
+    }
+    EXPECT_GE(between.size(), static_cast<std::size_t>(SceneFileBuilder::slices - 1));
+    EXPECT_TRUE(std::is_sorted(seen.begin(), seen.end()));
+    EXPECT_LE(seen.back(), 0.9f);
 }
 
 } // namespace
