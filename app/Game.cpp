@@ -21,6 +21,8 @@
 #include "platform/engine/AppServices.h"
 #include "platform/engine/Log.h"
 #include "platform/engine/Random.h"
+#include "platform/input/BindingsFile.h"
+#include "platform/kits/shooter/KitControls.h"
 #include "platform/physics/PhysicsTypes.h"
 #include "platform/reflect/ContentLibrary.h"
 #include "platform/render/scene/Camera.h"
@@ -90,6 +92,7 @@ bool Game::boot(std::string& error) {
     const std::string content = defaultContentRoot();
     std::string adsProblem;
     if (!configureAdNetworks(*ads_, content, adsProblem)) logLine("ads: " + adsProblem);
+    installControls(content);
     if (registerContentScenes(*world_, content) == 0) {
         error = "no scenes found in " + content + "/scenes (set RIDGELINE_CONTENT to the content folder)";
         return false;
@@ -104,6 +107,10 @@ bool Game::boot(std::string& error) {
     console_ = std::make_unique<Console>(*this);
     overlay_ = std::make_unique<ConsoleOverlay>(*console_);
     adInput_ = std::make_unique<AdInput>(ads_->presenter());
+    // Play asks for the mouse; the console, a full-screen ad or a lost focus holds it back.
+    world_->input().setCaptureHold([this] {
+        return ads_->blocksGame() || overlay_->open() || (input_ && !input_->focused());
+    });
     presentation_->install(
         *world_,
         [this](Renderer& r) {
@@ -128,6 +135,12 @@ bool Game::boot(std::string& error) {
         return false;
     }
     return true;
+}
+
+void Game::installControls(const std::string& contentRoot) {
+    std::string problem;
+    useKitControls(readBindingsOrDefaults(contentRoot + "/settings/controls.json", defaultKitControls(), problem));
+    if (!problem.empty()) logLine("controls: " + problem + " (the default bindings are used)");
 }
 
 void Game::frame(float seconds) {

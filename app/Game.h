@@ -47,6 +47,8 @@ public:
 
 private:
     bool openStore(std::string& error);
+    // The player's bindings file over the kit's defaults; a wrong file is logged and the defaults stay.
+    void installControls(const std::string& contentRoot);
     int runScript();
     int runLoop();
     int runCapture();

@@ -9,6 +9,7 @@
 #include "adview/AdInput.h"
 #include "platform/engine/AppServices.h"
 #include "platform/engine/World.h"
+#include "platform/input/MouseRouter.h"
 #include "platform/ui/UiSystem.h"
 
 namespace rl::app {
@@ -42,7 +43,8 @@ const char* padButtonName(int button) {
 } // namespace
 
 InputPump::InputPump(World& world, UiSystem& ui, SDL_Window* window, ConsoleOverlay* console, AdInput* ads)
-    : world_(world), ui_(ui), window_(window), console_(console), ads_(ads) {
+    : world_(world), ui_(ui), window_(window), console_(console), ads_(ads),
+      mouse_(std::make_unique<MouseRouter>(world.input(), ui)) {
     // Fingers are handled as fingers; SDL must not also fake a mouse from them.
     SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
     SDL_InitSubSystem(SDL_INIT_GAMECONTROLLER);
@@ -77,8 +79,24 @@ bool InputPump::fingerToAds(unsigned type, int finger, glm::vec2 position) {
 }
 
 void InputPump::poll() {
+    applyCapture();
     SDL_Event e;
     while (SDL_PollEvent(&e)) handle(e);
+}
+
+void InputPump::applyCapture() {
+    mouse_->sync();
+    const bool captured = world_.input().mouseCaptured();
+    if (captured == relative_) return;
+    // Relative mode hides the cursor and keeps reporting motion at the window's edge.
+    if (SDL_SetRelativeMouseMode(captured ? SDL_TRUE : SDL_FALSE) != 0) return;
+    relative_ = captured;
+    if (!captured) {
+        // The cursor comes back where the UI last saw it.
+        const float scale = pixelScale();
+        const glm::vec2 at = world_.input().cursor() / (scale > 0.0f ? scale : 1.0f);
+        SDL_WarpMouseInWindow(window_, static_cast<int>(at.x), static_cast<int>(at.y));
+    }
 }
 
 void InputPump::key(const SDL_Event& e, bool down) {
@@ -124,7 +142,11 @@ void InputPump::handle(const SDL_Event& e) {
         AppServices::instance().quit();
         break;
     case SDL_WINDOWEVENT:
-        if (e.window.event == SDL_WINDOWEVENT_FOCUS_LOST) letGoOfEverything();
+        if (e.window.event == SDL_WINDOWEVENT_FOCUS_LOST) {
+            letGoOfEverything();
+            focused_ = false;
+        }
+        if (e.window.event == SDL_WINDOWEVENT_FOCUS_GAINED) focused_ = true;
         if (e.window.event == SDL_WINDOWEVENT_MINIMIZED) applicationState(false);
         if (e.window.event == SDL_WINDOWEVENT_RESTORED) applicationState(true);
         break;
@@ -151,41 +173,26 @@ void InputPump::handle(const SDL_Event& e) {
     case SDL_MOUSEBUTTONUP: {
         const glm::vec2 p(e.button.x * scale, e.button.y * scale);
         const bool down = e.type == SDL_MOUSEBUTTONDOWN;
-        const std::string button = "mouse" + std::to_string(e.button.button - 1);
-        if (e.button.button == SDL_BUTTON_LEFT && ads_) {
+        if (e.button.button == SDL_BUTTON_LEFT && ads_ && !relative_) {
             const bool taken = down ? ads_->pointerDown(0, p, drawableSize()) : ads_->pointerUp(0, p, drawableSize());
             if (taken) break;
         }
         if (down && adsHoldGame()) break; // no shots under a full-screen ad
-        if (e.button.button == SDL_BUTTON_LEFT) {
-            if (down) {
-                ui_.pointerDown(0, p);
-                // A press on the UI is not a shot.
-                if (!ui_.blocksPointer(p)) world_.input().pressKey(button);
-            } else {
-                ui_.pointerUp(0, p);
-                world_.input().releaseKey(button);
-            }
-        } else if (down) {
-            world_.input().pressKey(button);
-        } else {
-            world_.input().releaseKey(button);
-        }
+        if (!relative_) world_.input().setCursor(p);
+        mouse_->button(e.button.button - 1, down);
         break;
     }
-    case SDL_MOUSEMOTION:
-        if (ads_ && ads_->pointerMove(0, glm::vec2(e.motion.x * scale, e.motion.y * scale), drawableSize())) break;
-        ui_.pointerMove(0, glm::vec2(e.motion.x * scale, e.motion.y * scale));
-        world_.input().addMouseDelta(glm::vec2(static_cast<float>(e.motion.xrel), static_cast<float>(e.motion.yrel)));
+    case SDL_MOUSEMOTION: {
+        const glm::vec2 p(e.motion.x * scale, e.motion.y * scale);
+        if (!relative_ && ads_ && ads_->pointerMove(0, p, drawableSize())) break;
+        const glm::vec2 delta(static_cast<float>(e.motion.xrel), static_cast<float>(e.motion.yrel));
+        mouse_->moveTo(p, delta);
         break;
-    case SDL_MOUSEWHEEL: {
+    }
+    case SDL_MOUSEWHEEL:
         if (adsHoldGame()) break;
-        int x = 0, y = 0;
-        SDL_GetMouseState(&x, &y);
-        ui_.wheel(glm::vec2(x * scale, y * scale), static_cast<float>(e.wheel.y));
-        world_.input().addWheel(static_cast<float>(e.wheel.y));
+        mouse_->wheel(static_cast<float>(e.wheel.y));
         break;
-    }
     case SDL_FINGERDOWN:
     case SDL_FINGERMOTION:
     case SDL_FINGERUP: {
@@ -194,6 +201,7 @@ void InputPump::handle(const SDL_Event& e) {
         const glm::vec2 p(e.tfinger.x * dw, e.tfinger.y * dh);
         // Finger ids are offset so they never meet the mouse's pointer 0.
         const int id = static_cast<int>(e.tfinger.fingerId % 1000) + 1;
+        world_.input().markTouchSeen();
         if (fingerToAds(e.type, id, p)) break; // a tap on an ad, or anything under a full-screen ad
         if (e.type == SDL_FINGERDOWN) ui_.pointerDown(id, p);
         if (e.type == SDL_FINGERMOTION) ui_.pointerMove(id, p);

@@ -5,7 +5,11 @@
 // The ads on screen come before the game: a press on an ad is the ad's, and
 // while a full-screen ad is up the game and its UI get no presses, moves,
 // wheel or keys (the back key goes to the ad; see AdInput).
+// The mouse goes through a MouseRouter: captured for looking (SDL's relative
+// mode, cursor hidden) while play asks for it and nothing holds it back,
+// a free cursor over the UI otherwise. A finger marks the touch controls seen.
 #include <functional>
+#include <memory>
 #include <string>
 
 #include <glm/vec2.hpp>
@@ -14,6 +18,7 @@ struct SDL_Window;
 union SDL_Event;
 
 namespace rl {
+class MouseRouter;
 class World;
 class UiSystem;
 }
@@ -32,6 +37,8 @@ public:
     // Told when the application leaves (false) or returns to (true) the
     // foreground: minimised and restored on a desktop, a phone's lifecycle.
     void onApplicationState(std::function<void(bool foreground)> handler) { appState_ = std::move(handler); }
+    // The window has the keyboard and mouse (a lost focus lets go of the mouse).
+    bool focused() const { return focused_; }
 
 private:
     void handle(const SDL_Event& e);
@@ -44,6 +51,8 @@ private:
     // No release comes for what is held when the window loses focus: let it all go.
     void letGoOfEverything();
     void applicationState(bool foreground);
+    // SDL's relative mode follows Input's capture state.
+    void applyCapture();
 
     World& world_;
     UiSystem& ui_;
@@ -53,6 +62,9 @@ private:
     void* pad_ = nullptr; // SDL_GameController*
     std::function<void(bool)> appState_;
     bool inBackground_ = false;
+    bool focused_ = true;
+    bool relative_ = false;
+    std::unique_ptr<MouseRouter> mouse_;
 };
 
 // SDL's key name in the console's form: lower case, "escape", "space", "w".

@@ -15,6 +15,7 @@
 #include "platform/audio/AudioTypes.h"
 #include "platform/kits/dailyreward/DailyRewardTypes.h"
 #include "platform/kits/enemyai/EnemyAiTypes.h"
+#include "platform/input/InputCommands.h"
 #include "platform/kits/shooter/ShooterCommands.h"
 #include "platform/kits/shooter/ShooterTypes.h"
 #include "platform/physics/PhysicsTypes.h"
@@ -70,6 +71,7 @@ void registerAllTypes() {
     registerUiCommands();
     registerAdCommands();
     registerShooterCommands();
+    registerInputCommands();
     // The game.
     ridgeline::registerProgressTypes();
     ridgeline::registerGameAudioTypes();

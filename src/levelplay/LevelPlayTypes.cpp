@@ -7,6 +7,8 @@
 #include "levelplay/HeadShotClip.h"
 #include "levelplay/RotateThis.h"
 #include "levelplay/ShakeBehavior.h"
+#include "levelplay/controls/PauseKeys.h"
+#include "levelplay/controls/PlayMouseCapture.h"
 #include "levelplay/fairstart/TargetMarks.h"
 #include "levelplay/objectives/BomberObjective.h"
 #include "levelplay/objectives/EscapeObjective.h"
@@ -32,6 +34,8 @@ void registerLevelPlayTypes() {
     BomberObjective::staticType();
     ZombieWaves::staticType();
     FailReasonText::staticType();
+    PlayMouseCapture::staticType();
+    PauseKeys::staticType();
 }
 
 } // namespace ridgeline

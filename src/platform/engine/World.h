@@ -47,6 +47,7 @@ public:
     void setTimeScale(float scale) { time_.timeScale = scale < 0.0f ? 0.0f : scale; }
     float timeScale() const { return time_.timeScale; }
     Input& input() { return input_; }
+    const Input& input() const { return input_; }
     void addPhaseHook(FramePhase phase, std::function<void()> hook);
     // Runs the Render-phase hooks again without advancing anything (screenshots between frames).
     void redraw() { runPhase(FramePhase::Render); }

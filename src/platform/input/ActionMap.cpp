@@ -12,6 +12,15 @@ void ActionMap::bind(std::string action, std::vector<std::string> inputs) {
     for (auto& i : inputs) list.push_back(std::move(i));
 }
 
+void ActionMap::rebind(std::string action, std::vector<std::string> inputs) {
+    actions_[std::move(action)] = std::move(inputs);
+}
+
+std::vector<std::string> ActionMap::inputsOf(std::string_view action) const {
+    auto it = actions_.find(action);
+    return it == actions_.end() ? std::vector<std::string>{} : it->second;
+}
+
 void ActionMap::bindAxis(std::string axis, std::string negativeKey, std::string positiveKey, std::string padAxis) {
     axes_[std::move(axis)] = {std::move(negativeKey), std::move(positiveKey), std::move(padAxis)};
 }

@@ -15,7 +15,10 @@ class Input;
 
 class ActionMap {
 public:
+    // Adds inputs to an action (a new action when it has none yet).
     void bind(std::string action, std::vector<std::string> inputs);
+    // Replaces an action's inputs (an empty list unbinds it).
+    void rebind(std::string action, std::vector<std::string> inputs);
     // Value in -1..1: the keys give -1/+1, the pad axis its deflection; the
     // larger magnitude wins. Pad deflections inside the dead zone read 0.
     void bindAxis(std::string axis, std::string negativeKey, std::string positiveKey, std::string padAxis = {});
@@ -24,6 +27,9 @@ public:
     bool pressed(const Input& input, std::string_view action) const; // went down this frame
     float axis(const Input& input, std::string_view axis) const;
     bool has(std::string_view action) const { return actions_.find(action) != actions_.end(); }
+    bool hasAxis(std::string_view axis) const { return axes_.find(axis) != axes_.end(); }
+    // The inputs bound to an action (empty for an unknown one).
+    std::vector<std::string> inputsOf(std::string_view action) const;
 
     // The controls of a first-person level: move, look, fire, aim, reload,
     // jump, crouch, grenade, weapon switch and pause.

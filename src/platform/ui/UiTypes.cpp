@@ -12,6 +12,7 @@
 #include "platform/ui/Text.h"
 #include "platform/ui/TouchHoldButton.h"
 #include "platform/ui/TouchLookArea.h"
+#include "platform/ui/TouchOnly.h"
 #include "platform/ui/TouchStick.h"
 
 namespace rl {
@@ -34,6 +35,7 @@ void registerUiTypes() {
     ui::TouchStick::staticType();
     ui::TouchHoldButton::staticType();
     ui::TouchLookArea::staticType();
+    ui::TouchOnly::staticType();
 }
 
 } // namespace rl

@@ -102,23 +102,81 @@ TEST_F(Weapons, SwitchingAwayAbandonsTheReload) {
     EXPECT_FALSE(rifle.reloading());
 }
 
-TEST_F(Weapons, NumberKeysPickCarriedWeaponsGunsFirst) {
+TEST_F(Weapons, NumberKeysPickTheLoadoutsPrimarySecondaryGrenadeAndHands) {
+    // The level hands out the service rifle as primary, the service pistol as
+    // secondary and grenades; the carbine lies earlier in the list uncarried.
+    set().firstWeapon = slot::ServiceRifle;
     weapon(slot::ServiceRifle).haveWeapon = true;
     weapon(slot::ServicePistol).haveWeapon = true;
-    weapon(slot::Grenade).haveWeapon = true;
-    EXPECT_EQ(set().carriedOrder(), (std::vector<int>{slot::ServiceRifle, slot::ServicePistol, slot::Grenade, slot::Hands}));
-    for (const auto& [key, want] : std::vector<std::pair<std::string, int>>{
-             {"2", slot::ServicePistol}, {"4", slot::Hands}, {"1", slot::ServiceRifle}}) {
+    Weapon& grenade = weapon(slot::Grenade);
+    grenade.haveWeapon = true;
+    grenade.ammo = 2;
+    const auto press = [&](const std::string& key) {
         world.input().pressKey(key);
         frames(1);
         world.input().releaseKey(key);
-        EXPECT_EQ(set().currentWeapon, want) << "key " << key;
+        frames(1);
+        return set().currentWeapon;
+    };
+    for (const auto& [key, want] : std::vector<std::pair<std::string, int>>{
+             {"2", slot::ServicePistol}, {"3", slot::Grenade}, {"4", slot::Hands}, {"1", slot::ServiceRifle}}) {
+        EXPECT_EQ(press(key), want) << "key " << key;
     }
+    grenade.ammo = 0;
+    EXPECT_EQ(press("3"), slot::ServiceRifle) << "no grenade to take out";
+    weapon(slot::ServicePistol).haveWeapon = false;
+    EXPECT_EQ(press("2"), slot::ServiceRifle) << "no secondary";
+    EXPECT_EQ(set().keyForWeapon(slot::ServiceRifle), "1");
+    EXPECT_EQ(set().keyForWeapon(slot::Hands), "4");
+    EXPECT_EQ(set().keyForWeapon(slot::Shotgun), "") << "not carried";
+
+    weapon(slot::ServicePistol).haveWeapon = true;
     set().SwitchGun();
     EXPECT_EQ(set().currentWeapon, slot::ServicePistol) << "the switch button steps through guns only";
     set().SwitchGun();
     EXPECT_EQ(set().currentWeapon, slot::ServiceRifle);
     EXPECT_FALSE(set().SelectWeapon(slot::Shotgun)) << "not carried";
+}
+
+TEST_F(Weapons, WheelAndQCycleOwnedWeaponsOnlyAndTheWheelRestsWhileAiming) {
+    set().firstWeapon = slot::ServiceRifle;
+    arm(slot::ServiceRifle, 30);
+    weapon(slot::ServicePistol).haveWeapon = true;
+    Weapon& grenade = weapon(slot::Grenade);
+    grenade.haveWeapon = true;
+    grenade.ammo = 1;
+    ASSERT_TRUE(weapon(slot::Hands).haveWeapon);
+    const auto wheel = [&](float notches) {
+        world.input().addWheel(notches);
+        frames(1);
+        return set().currentWeapon;
+    };
+    const auto tap = [&](const char* key) {
+        world.input().pressKey(key);
+        frames(1);
+        world.input().releaseKey(key);
+        frames(1);
+        return set().currentWeapon;
+    };
+    // Forward through the list: rifle 15 -> pistol 17 -> grenade 10 (wrapping past hands at 0).
+    std::vector<int> seen;
+    for (int i = 0; i < 6; ++i) seen.push_back(wheel(+1.0f));
+    EXPECT_EQ(seen, (std::vector<int>{slot::ServicePistol, slot::Grenade, slot::ServiceRifle, slot::ServicePistol,
+                                      slot::Grenade, slot::ServiceRifle}));
+    EXPECT_EQ(tap("q"), slot::Grenade);
+    EXPECT_EQ(tap("q"), slot::ServicePistol);
+    EXPECT_EQ(tap("e"), slot::Grenade);
+
+    grenade.ammo = 0;
+    seen.clear();
+    for (int i = 0; i < 3; ++i) seen.push_back(wheel(-1.0f));
+    EXPECT_EQ(seen, (std::vector<int>{slot::ServicePistol, slot::ServiceRifle, slot::ServicePistol}))
+        << "never bare hands, never an empty grenade slot";
+
+    world.input().pressKey("mouse2");
+    EXPECT_EQ(wheel(+1.0f), slot::ServicePistol) << "while aiming the wheel is the scope's";
+    world.input().releaseKey("mouse2");
+    EXPECT_EQ(wheel(+1.0f), slot::ServiceRifle);
 }
 
 TEST_F(Weapons, TheScopeZoomsTheCameraAndShowsItsOverlay) {

@@ -11,7 +11,9 @@
 #include "platform/engine/Input.h"
 #include "platform/reflect/SceneFile.h"
 #include "platform/ui/TouchHoldButton.h"
+#include "platform/ui/CanvasGroup.h"
 #include "platform/ui/TouchLookArea.h"
+#include "platform/ui/TouchOnly.h"
 #include "platform/ui/TouchStick.h"
 
 namespace rl::test {
@@ -348,6 +350,30 @@ TEST_F(TouchControlsTest, AControlThatIsNotInteractableIgnoresPresses) {
     move(1, kOpenSky);
     EXPECT_EQ(input().mouseDelta(), glm::vec2(0)) << "the look area behind does not get it either";
     up(1, kOpenSky);
+}
+
+TEST_F(TouchControlsTest, TouchOnlyControlsStayHiddenAndLetPressesThroughUntilAFingerIsSeen) {
+    GameObject& button = fire->gameObject();
+    button.addComponent<ui::CanvasGroup>();
+    button.addComponent<ui::TouchOnly>();
+    frames();
+    EXPECT_FALSE(ui::TouchOnly::anyShown(world));
+    ui().layout();
+    EXPECT_NE(ui().raycast(kFire), &button) << "hidden: the press goes to what lies behind";
+    down(1, kFire);
+    EXPECT_FALSE(fire->keyHeld());
+    up(1, kFire);
+
+    input().markTouchSeen();
+    frames();
+    EXPECT_TRUE(ui::TouchOnly::anyShown(world));
+    EXPECT_EQ(button.getComponent<ui::CanvasGroup>()->alpha, 1.0f);
+    down(1, kFire);
+    EXPECT_TRUE(fire->keyHeld());
+    up(1, kFire);
+    EXPECT_TRUE(button.activeSelf()) << "active flags stay the game's";
+    button.setActive(false);
+    EXPECT_FALSE(ui::TouchOnly::anyShown(world)) << "nothing touch-only on screen";
 }
 
 } // namespace

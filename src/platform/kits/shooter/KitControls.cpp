@@ -2,14 +2,28 @@
 
 namespace rl {
 
-const ActionMap& kitControls() {
-    static const ActionMap controls = [] {
-        ActionMap m = ActionMap::standardFirstPerson();
-        m.bind("aim", {"mouse1"});
-        m.bind("run", {"left shift"});
-        return m;
-    }();
+namespace {
+
+ActionMap& installed() {
+    static ActionMap controls = defaultKitControls();
     return controls;
 }
+
+} // namespace
+
+ActionMap defaultKitControls() {
+    ActionMap m = ActionMap::standardFirstPerson();
+    m.bind("aim", {"mouse1"});
+    m.bind("run", {"left shift"});
+    m.bind("primaryWeapon", {"1"});
+    m.bind("secondaryWeapon", {"2"});
+    m.bind("grenadeWeapon", {"3"});
+    m.bind("meleeWeapon", {"4"});
+    return m;
+}
+
+const ActionMap& kitControls() { return installed(); }
+
+void useKitControls(ActionMap controls) { installed() = std::move(controls); }
 
 } // namespace rl

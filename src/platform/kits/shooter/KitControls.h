@@ -1,12 +1,17 @@
 #pragma once
 // The shooter kit's controls: the engine's standard first-person action map
 // (keys, mouse, pad and on-screen touch controls alike), plus mouse1 as a
-// second aim button and a run button (left shift).
-// Number keys and the wheel pick weapons directly and are read as they are.
+// second aim button, a run button (left shift) and the weapon keys: 1 the
+// primary, 2 the secondary, 3 the grenade, 4 bare hands. The game installs
+// the player's bindings file over these defaults when it starts
+// (content/settings/controls.json, see BindingsFile.h).
 #include "platform/input/ActionMap.h"
 
 namespace rl {
 
+// The bindings in use: the installed ones, else the defaults.
 const ActionMap& kitControls();
+ActionMap defaultKitControls();
+void useKitControls(ActionMap controls);
 
 } // namespace rl

@@ -55,11 +55,53 @@ std::vector<int> WeaponSet::carriedOrder() const {
 }
 
 std::string WeaponSet::keyForWeapon(int position) const {
-    const std::vector<int> order = carriedOrder();
-    const auto it = std::find(order.begin(), order.end(), position);
-    const auto index = it - order.begin();
-    if (it == order.end() || index >= 9) return {};
-    return std::to_string(index + 1);
+    if (position < 0) return {};
+    const char* action = position == primarySlot()     ? "primaryWeapon"
+                         : position == secondarySlot() ? "secondaryWeapon"
+                         : position == grenadeSlot()   ? "grenadeWeapon"
+                         : position == meleeSlot()     ? "meleeWeapon"
+                                                       : nullptr;
+    if (!action) return {};
+    const std::vector<std::string> inputs = kitControls().inputsOf(action);
+    return inputs.empty() ? std::string() : inputs.front();
+}
+
+namespace {
+
+bool carriedOfKind(const Weapon* w, WeaponKind kind) { return w && w->haveWeapon && w->kind == kind; }
+
+} // namespace
+
+int WeaponSet::primarySlot() const {
+    if (carriedOfKind(weapon(firstWeapon), WeaponKind::Gun)) return firstWeapon;
+    for (int i = 0; i < slotCount(); ++i) {
+        if (carriedOfKind(weapon(i), WeaponKind::Gun)) return i;
+    }
+    return -1;
+}
+
+int WeaponSet::secondarySlot() const {
+    const int primary = primarySlot();
+    if (primary < 0) return -1;
+    const int n = slotCount();
+    for (int k = 1; k < n; ++k) {
+        const int i = (primary + k) % n;
+        if (carriedOfKind(weapon(i), WeaponKind::Gun)) return i;
+    }
+    return -1;
+}
+
+int WeaponSet::meleeSlot() const {
+    for (int i = 0; i < slotCount(); ++i) {
+        if (carriedOfKind(weapon(i), WeaponKind::Melee)) return i;
+    }
+    return -1;
+}
+
+bool WeaponSet::owned(int position) const {
+    const Weapon* w = weapon(position);
+    if (carriedOfKind(w, WeaponKind::Gun)) return true;
+    return carriedOfKind(w, WeaponKind::Thrown) && w->ammo > 0;
 }
 
 int WeaponSet::grenadeSlot() const {
@@ -93,21 +135,20 @@ bool WeaponSet::SelectWeapon(int position) {
     return true;
 }
 
-void WeaponSet::step(int direction, bool gunsOnly) {
+void WeaponSet::step(int direction, StepOver over) {
     const int n = slotCount();
     for (int k = 1; k < n; ++k) {
         const int i = ((currentWeapon + direction * k) % n + n) % n;
-        const Weapon* w = weapon(i);
-        if (w && w->haveWeapon && (!gunsOnly || w->kind == WeaponKind::Gun)) {
+        if (over == StepOver::Guns ? carriedOfKind(weapon(i), WeaponKind::Gun) : owned(i)) {
             SelectWeapon(i);
             return;
         }
     }
 }
 
-void WeaponSet::NextWeapon() { step(+1, false); }
-void WeaponSet::PreviousWeapon() { step(-1, false); }
-void WeaponSet::SwitchGun() { step(+1, true); }
+void WeaponSet::NextWeapon() { step(+1, StepOver::Owned); }
+void WeaponSet::PreviousWeapon() { step(-1, StepOver::Owned); }
+void WeaponSet::SwitchGun() { step(+1, StepOver::Guns); }
 
 void WeaponSet::ReloadWeapon() {
     if (Weapon* w = current()) w->Reload();
@@ -201,6 +242,10 @@ void WeaponSet::onLateUpdate() {
     touchTriggerDown_ = false;
 }
 
+bool WeaponSet::aiming() const {
+    return scopeToggle_ || kitControls().held(gameObject().world()->input(), "aim");
+}
+
 void WeaponSet::handleInput() {
     World& w = *gameObject().world();
     const ShooterPlayer* p = shooter();
@@ -208,12 +253,14 @@ void WeaponSet::handleInput() {
     const Input& in = w.input();
     const ActionMap& controls = kitControls();
 
-    const std::vector<int> carried = carriedOrder();
-    for (std::size_t i = 0; i < carried.size() && i < 9; ++i) {
-        if (in.keyDown(std::to_string(i + 1))) SelectWeapon(carried[i]);
-    }
-    if (in.wheel() > 0.0f || controls.pressed(in, "nextWeapon")) NextWeapon();
-    if (in.wheel() < 0.0f || controls.pressed(in, "previousWeapon")) PreviousWeapon();
+    if (controls.pressed(in, "primaryWeapon")) SelectWeapon(primarySlot());
+    if (controls.pressed(in, "secondaryWeapon")) SelectWeapon(secondarySlot());
+    if (controls.pressed(in, "grenadeWeapon") && owned(grenadeSlot())) SelectWeapon(grenadeSlot());
+    if (controls.pressed(in, "meleeWeapon")) SelectWeapon(meleeSlot());
+    // While aiming the wheel belongs to the scope's zoom.
+    const float wheel = aiming() ? 0.0f : in.wheel();
+    if (wheel > 0.0f || controls.pressed(in, "nextWeapon")) NextWeapon();
+    if (wheel < 0.0f || controls.pressed(in, "previousWeapon")) PreviousWeapon();
     if (controls.pressed(in, "grenade")) ThrowGrenade();
 
     Weapon* inHand = current();
@@ -224,7 +271,7 @@ void WeaponSet::handleInput() {
         return;
     }
     if (controls.pressed(in, "reload")) inHand->Reload();
-    inHand->setAiming(controls.held(in, "aim") || scopeToggle_);
+    inHand->setAiming(aiming());
 
     const bool held = controls.held(in, "fire") || touchTrigger_;
     const bool pulled = controls.pressed(in, "fire") || touchTriggerDown_;

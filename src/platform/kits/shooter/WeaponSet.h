@@ -6,10 +6,13 @@
 //
 // Controls (KitControls.h; the keys given here, a pad or touch controls
 // alike): mouse0 fires (held for automatic weapons), mouse1 / mouse2 held aims
-// (through the scope of a scoped weapon), r reloads, 1-9 pick a carried
-// weapon (guns in list order, then grenades, then bare hands), the wheel or
-// e / q steps to the next / previous carried weapon, g throws a grenade
-// without switching. Touch buttons may also call the operations.
+// (through the scope of a scoped weapon), r reloads, 1 takes the primary
+// (firstWeapon), 2 the secondary (the other carried gun), 3 the grenade,
+// 4 bare hands; the wheel (while not aiming: then it is the scope's) or
+// e / q step to the next / previous owned weapon (carried guns, and the
+// grenade while there are grenades: never bare hands or a weapon the player
+// does not carry), g throws a grenade without switching. Touch buttons may
+// also call the operations.
 // With the last grenade thrown from the hand, the next carried gun comes up.
 //
 // On its first frame the set takes firstWeapon in hand (the level writes it
@@ -48,9 +51,15 @@ public:
     int slotCount() const { return static_cast<int>(weaponOrder.size()); }
     // Carried weapons in number-key order.
     std::vector<int> carriedOrder() const;
-    // The number key that picks the weapon at `position` ("" when none does).
+    // The input that picks the weapon at `position` ("" when none does).
     std::string keyForWeapon(int position) const;
     int grenadeSlot() const; // the first Thrown weapon, -1 without one
+    // The loadout as the weapon keys see it; -1 when there is none.
+    int primarySlot() const;   // firstWeapon when it is a carried gun, else the first carried gun
+    int secondarySlot() const; // the first carried gun after the primary's
+    int meleeSlot() const;     // the first carried Melee weapon
+    // What the wheel and e / q step through.
+    bool owned(int position) const;
 
     // --- Operations (content, touch buttons, the console)
     // Takes a carried weapon in hand; false when it is not carried or already in hand.
@@ -89,7 +98,9 @@ protected:
 private:
     GameObject* sibling(const Ref<GameObject>& set, const char* name) const;
     void takeInHand(int position);
-    void step(int direction, bool gunsOnly);
+    enum class StepOver { Owned, Guns };
+    void step(int direction, StepOver over);
+    bool aiming() const;
     void handleInput();
 
     bool holstered_ = false;
