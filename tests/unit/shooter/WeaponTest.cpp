@@ -43,6 +43,17 @@ TEST_F(Weapons, AnAutomaticKeepsFiringAtItsInterval) {
     EXPECT_LE(fired, expected + 1);
 }
 
+TEST_F(Weapons, AClickShorterThanAFrameStillFiresOnce) {
+    for (int position : {slot::ServiceRifle, slot::Pistol}) {
+        Weapon& w = arm(position, 30);
+        const int before = w.bulletsLeft;
+        world.input().pressKey("mouse0");
+        world.input().releaseKey("mouse0"); // down and up between two frames
+        frames(30);
+        EXPECT_EQ(w.bulletsLeft, before - 1) << (w.automatic ? "automatic" : "semi-automatic");
+    }
+}
+
 TEST_F(Weapons, ReloadMovesWhatTheMagazineTakesFromTheReserve) {
     struct Case {
         int left, ammo;

@@ -276,7 +276,8 @@ void WeaponSet::handleInput() {
     const bool held = controls.held(in, "fire") || touchTrigger_;
     const bool pulled = controls.pressed(in, "fire") || touchTriggerDown_;
     const bool continuous = inHand->kind == WeaponKind::Gun && inHand->automatic;
-    if (continuous ? held : pulled) inHand->Fire();
+    // A click shorter than a frame is still a shot from an automatic.
+    if (continuous ? held || pulled : pulled) inHand->Fire();
 }
 
 } // namespace rl
