@@ -3,8 +3,9 @@
 // 1,000 (budget 4 ms), and loading the level scene from its content files
 // (budget 100 ms). The level is Level_Desert's first campaign mission; extra
 // soldiers are copies of its own enemy template placed around its spawn
-// points. Every one of them is alerted to the player, who cannot die, so all
-// of them keep hunting for the whole run: the dearest case.
+// points. In the first two every one of them is alerted to the player, who
+// cannot die, so all of them keep hunting for the whole run: the dearest
+// case. In the third the 1,000 start on patrol and find him for themselves.
 #include <cmath>
 #include <memory>
 
@@ -74,7 +75,7 @@ struct LevelWorld {
     World world;
 };
 
-void levelFrame(benchmark::State& state, int enemies) {
+void levelFrame(benchmark::State& state, int enemies, bool alerted) {
     LevelWorld level;
     World& world = level.world;
     if (!world.loadSceneNow("Level_Desert")) {
@@ -105,7 +106,7 @@ void levelFrame(benchmark::State& state, int enemies) {
     }
     level.seconds(0.5f); // the new ones settle
     for (KitEnemy* e : livingEnemies(world)) {
-        if (EnemyAwareness* a = awarenessOf(e->enemyObject())) a->alert(player->presenceEye(), false);
+        if (EnemyAwareness* a = alerted ? awarenessOf(e->enemyObject()) : nullptr) a->alert(player->presenceEye(), false);
     }
     level.seconds(1.0f); // and set off
 
@@ -117,11 +118,14 @@ void levelFrame(benchmark::State& state, int enemies) {
     if (alive < static_cast<std::size_t>(enemies)) state.SkipWithError("enemies died during the run");
 }
 
-void BM_LevelFrame100Enemies(benchmark::State& state) { levelFrame(state, 100); }
+void BM_LevelFrame100Enemies(benchmark::State& state) { levelFrame(state, 100, true); }
 BENCHMARK(BM_LevelFrame100Enemies)->Unit(benchmark::kMicrosecond)->MinTime(2.0);
 
-void BM_LevelFrame1000Enemies(benchmark::State& state) { levelFrame(state, 1000); }
+void BM_LevelFrame1000Enemies(benchmark::State& state) { levelFrame(state, 1000, true); }
 BENCHMARK(BM_LevelFrame1000Enemies)->Unit(benchmark::kMicrosecond)->MinTime(2.0);
+
+void BM_LevelFrame1000EnemiesOnPatrol(benchmark::State& state) { levelFrame(state, 1000, false); }
+BENCHMARK(BM_LevelFrame1000EnemiesOnPatrol)->Unit(benchmark::kMicrosecond)->MinTime(2.0);
 
 void BM_LevelSceneLoad(benchmark::State& state) {
     LevelWorld level;

@@ -1,5 +1,10 @@
 #include "levelplay/fairstart/TargetMarks.h"
 
+#include <algorithm>
+#include <utility>
+
+#include <glm/geometric.hpp>
+
 #include "levelplay/GameController.h"
 #include "platform/engine/World.h"
 #include "platform/kits/shooter/KitEnemy.h"
@@ -14,6 +19,7 @@ RL_DEFINE_COMPONENT(TargetMarks)
 namespace {
 
 constexpr float kAboveHead = 0.7f;
+constexpr double kRefreshSeconds = 0.5;
 
 } // namespace
 
@@ -21,6 +27,7 @@ void TargetMarks::reflect(rl::TypeBuilder<TargetMarks>& t) {
     t.field("mark", &TargetMarks::mark)
         .field("seconds", &TargetMarks::seconds)
         .field("height", &TargetMarks::height)
+        .field("maxMarks", &TargetMarks::maxMarks)
         .field("shownMarks", &TargetMarks::shownMarks);
 }
 
@@ -40,16 +47,40 @@ std::vector<glm::vec3> TargetMarks::targets() {
         }
         return out;
     }
-    const std::vector<rl::KitEnemy*> enemies = rl::livingEnemies(world);
-    if (enemies.empty()) return out;
     const double now = world.time().time;
+    if (playFrom_ >= 0.0 && now - playFrom_ > seconds) {
+        over_ = true;
+        return out;
+    }
+    // The enemies are looked up twice a second: a search of every component
+    // each frame would cost more than the marks.
+    if (now >= refreshAt_) {
+        refreshAt_ = now + kRefreshSeconds;
+        enemies_.clear();
+        for (rl::KitEnemy* e : rl::livingEnemies(world)) enemies_.push_back({dynamic_cast<rl::Component*>(e), e});
+    }
+    std::vector<const rl::KitEnemy*> enemies;
+    for (const auto& [component, enemy] : enemies_) {
+        if (component && enemy->enemyAlive()) enemies.push_back(enemy);
+    }
+    if (enemies.empty()) return out;
     if (playFrom_ < 0.0) playFrom_ = now;
-    if (now - playFrom_ > seconds) return out;
-    for (const rl::KitEnemy* e : enemies) out.push_back(e->headPoint() + glm::vec3(0, kAboveHead, 0));
+    // The nearest ones to the view, so the cap keeps those that matter first.
+    std::vector<std::pair<float, const rl::KitEnemy*>> byDistance;
+    const rl::Camera* view = rl::Camera::main(world);
+    const glm::vec3 from = view ? view->gameObject().position() : glm::vec3(0.0f);
+    for (const rl::KitEnemy* e : enemies) byDistance.emplace_back(glm::distance(from, e->enemyObject().position()), e);
+    const std::size_t keep = std::min(byDistance.size(), static_cast<std::size_t>(std::max(maxMarks, 0)));
+    std::partial_sort(byDistance.begin(), byDistance.begin() + static_cast<std::ptrdiff_t>(keep), byDistance.end(),
+                      [](const auto& a, const auto& b) { return a.first < b.first; });
+    for (std::size_t i = 0; i < keep; ++i) out.push_back(byDistance[i].second->headPoint() + glm::vec3(0, kAboveHead, 0));
     return out;
 }
 
-void TargetMarks::onLateUpdate() { place(targets()); }
+void TargetMarks::onLateUpdate() {
+    if (over_ && shownMarks == 0) return;
+    place(targets());
+}
 
 void TargetMarks::place(const std::vector<glm::vec3>& points) {
     rl::World& world = *gameObject().world();

@@ -7,12 +7,17 @@
 // `seconds` of play. Each mark sits over its target as the camera that draws
 // the world sees it, and is hidden behind that camera or off the screen.
 //
-//   { "type": "TargetMarks", "mark": "Mark", "seconds": 8, "height": 2.6 }
+//   { "type": "TargetMarks", "mark": "Mark", "seconds": 8, "height": 2.6, "maxMarks": 24 }
+#include <utility>
 #include <vector>
 
 #include <glm/vec3.hpp>
 
 #include "platform/reflect/ComponentType.h"
+
+namespace rl {
+class KitEnemy;
+}
 
 namespace ridgeline {
 
@@ -24,6 +29,7 @@ public:
     rl::Ref<rl::GameObject> mark; // anchored at the lower-left corner; its pivot sits on the target
     float seconds = 8.0f;
     float height = 2.6f;          // above a spawn point's ground, where a head would be, and a little more
+    int maxMarks = 24;            // the nearest targets only: a crowd would bury the screen
 
     int shownMarks = 0; // on screen now
 
@@ -38,7 +44,11 @@ private:
 
     rl::Ref<GameController> controller_;
     std::vector<rl::Ref<rl::GameObject>> marks_;
+    // Found at the latest refresh; the handle tells when one is gone.
+    std::vector<std::pair<rl::Ref<rl::Component>, const rl::KitEnemy*>> enemies_;
+    double refreshAt_ = 0.0;
     double playFrom_ = -1.0; // when the enemies first stood in the level (-1: not yet)
+    bool over_ = false;      // the first seconds of play are over: nothing more to mark
 };
 
 } // namespace ridgeline

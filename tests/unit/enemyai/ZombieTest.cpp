@@ -39,6 +39,20 @@ TEST_F(Zombies, WalkAtThePlayerThenRunOnceNear) {
     EXPECT_EQ(z.lastAnimation(), std::string("Run"));
 }
 
+TEST_F(Zombies, FarOnesThinkLessOftenYetWalkJustAsFast) {
+    // Every frame near the player, every 2nd past 40 m, every 4th past 90 m:
+    // the time between is not lost.
+    for (float away : {30.0f, 60.0f, 110.0f}) {
+        ZombieAi& z = zombie({0, 0, away}, 0.0f);
+        frames(8);
+        const float start = apart(z);
+        seconds(2.0f);
+        EXPECT_NEAR((start - apart(z)) / 2.0f, z.walkSpeed, 0.3f) << away;
+        destroy(z.gameObject());
+        frames(1);
+    }
+}
+
 TEST_F(Zombies, StrikeAtCloseRange) {
     ZombieAi& z = zombie({3, 0, 3});
     seconds(4.0f);

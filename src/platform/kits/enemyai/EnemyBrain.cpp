@@ -14,7 +14,14 @@
 
 namespace rl {
 
+namespace {
+
+unsigned nextPhase = 0; // in creation order, so a run is the same every time
+
+} // namespace
+
 void EnemyBrain::onStart() {
+    phase_ = nextPhase++;
     EnemySteering::settle(gameObject());
     home_ = gameObject().position();
     if (!awareness()) awareness_ = &gameObject().addComponent<EnemyAwareness>();
@@ -63,6 +70,18 @@ void EnemyBrain::animate(const char* trigger, bool always) {
     }
 }
 
-float EnemyBrain::dt() const { return gameObject().world()->time().deltaTime; }
+float EnemyBrain::stepThisFrame() {
+    pendingSeconds_ += gameObject().world()->time().deltaTime;
+    ++frame_;
+    unsigned every = 1;
+    if (const PlayerPresence* p = livingPlayer()) {
+        const float d = flatDistance(gameObject().position(), p->presenceFeet());
+        every = d > kFarSlice ? 4u : d > kNearSlice ? 2u : 1u;
+    }
+    if ((frame_ + phase_) % every != 0) return 0.0f;
+    const float step = pendingSeconds_;
+    pendingSeconds_ = 0.0f;
+    return step;
+}
 
 } // namespace rl

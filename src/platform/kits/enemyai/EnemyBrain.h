@@ -19,6 +19,8 @@ class EnemyHealth;
 class EnemyBrain : public Component {
 public:
     static constexpr float kEyeHeight = 1.6f;
+    static constexpr float kNearSlice = 40.0f;
+    static constexpr float kFarSlice = 90.0f;
 
     // The living player of this world, or null.
     PlayerPresence* livingPlayer() const;
@@ -43,7 +45,11 @@ protected:
     void animate(const char* trigger, bool always = false);
     // The awareness takes in what reached the enemy; the player as perceived, or null.
     PlayerPresence* sense();
-    float dt() const;
+    // The seconds to think and move by this frame, 0 when not this frame: an
+    // enemy far from the player does both less often (every 2nd frame past
+    // kNearSlice, every 4th past kFarSlice) and by the time since it last
+    // did, so a crowd away from the fight costs a fraction of one near it.
+    float stepThisFrame();
 
     EnemySteering steering_;
     glm::vec3 home_{0.0f};
@@ -52,6 +58,9 @@ private:
     mutable PlayerPresenceHandle player_;
     mutable Ref<EnemyAwareness> awareness_;
     const char* animation_ = "";
+    float pendingSeconds_ = 0.0f;
+    unsigned frame_ = 0;
+    unsigned phase_ = 0; // spreads the sliced ones over the frames
 };
 
 } // namespace rl

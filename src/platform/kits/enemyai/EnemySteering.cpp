@@ -24,6 +24,9 @@ constexpr float kStuckAfter = 0.8f;      // seconds without progress
 constexpr float kSidestepSeconds = 1.0f;
 constexpr float kSettleFrom = 30.0f;     // a misplaced character looks this far up for a top to stand on
 constexpr float kBodyRadius = 0.3f;
+constexpr float kRestCheck = 0.5f;       // seconds between the ground checks of one standing still
+constexpr float kProbeAgain = 0.15f;     // seconds a clear way ahead is trusted before it is probed again
+constexpr float kSameHeading = 0.995f;   // ...while the wanted heading stays this close (cosine)
 // What a walking enemy steers round: level geometry and other characters,
 // not the player (a zombie walks right up to him) nor anyone's hit boxes.
 constexpr LayerMask kProbeMask = kit::kSightMask | layerBit(kit::kEnemyBodyLayer);
@@ -57,7 +60,15 @@ glm::vec3 EnemySteering::headingToward(const GameObject& self, const glm::vec3& 
         sidestepSeconds_ -= dt;
         return sidestep_;
     }
-    if (clear(self, wanted, kProbeLength)) return wanted;
+    // A way found clear a moment ago, the same way, is still clear.
+    probeAge_ += dt;
+    if (probeAge_ < kProbeAgain && glm::dot(wanted, clearHeading_) > kSameHeading) return wanted;
+    if (clear(self, wanted, kProbeLength)) {
+        clearHeading_ = wanted;
+        probeAge_ = 0.0f;
+        return wanted;
+    }
+    clearHeading_ = glm::vec3(0.0f);
     // Round the obstacle on one side, the nearest clear heading on it; the side
     // stays chosen, so the character follows a wall instead of dithering at it.
     // A side closed all round (a corner) gives way to the other one.
@@ -126,10 +137,17 @@ float EnemySteering::moveToward(GameObject& self, const glm::vec3& target, float
 
 void EnemySteering::stand(GameObject& self, float dt) {
     stuckSeconds_ = 0.0f;
-    move(self, glm::vec3(0.0f), dt);
+    // Standing on the ground stays standing: the sweep that checks it is
+    // made a few times a second, not every frame.
+    const CharacterMotor* motor = self.getComponent<CharacterMotor>();
+    restSeconds_ += dt;
+    if (motor && motor->isActiveAndEnabled() && motor->isGrounded() && restSeconds_ < kRestCheck) return;
+    move(self, glm::vec3(0.0f), restSeconds_);
+    restSeconds_ = 0.0f;
 }
 
 void EnemySteering::move(GameObject& self, const glm::vec3& horizontal, float dt) {
+    if (horizontal != glm::vec3(0.0f)) restSeconds_ = 0.0f;
     CharacterMotor* motor = self.getComponent<CharacterMotor>();
     if (!motor || !motor->isActiveAndEnabled()) {
         self.setPosition(self.position() + horizontal * dt);

@@ -44,6 +44,9 @@ private:
     float stuckSeconds_ = 0.0f;
     float sidestepSeconds_ = 0.0f;
     glm::vec3 sidestep_{0.0f};
+    float restSeconds_ = 0.0f;      // standing since the last ground check
+    glm::vec3 clearHeading_{0.0f};  // the way last probed clear straight ahead
+    float probeAge_ = 0.0f;
 };
 
 } // namespace rl

@@ -68,7 +68,7 @@ void SoldierAi::onStart() {
 
 void SoldierAi::onUpdate() {
     if (!alive()) return;
-    const float step = dt();
+    const float step = stepThisFrame();
     if (step <= 0.0f) return;
     PlayerPresence* player = sense();
     const EnemyAwareness* a = awareness();

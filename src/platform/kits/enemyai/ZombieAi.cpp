@@ -47,7 +47,7 @@ void ZombieAi::onStart() {
 
 void ZombieAi::onUpdate() {
     if (!alive()) return;
-    const float step = dt();
+    const float step = stepThisFrame();
     if (step <= 0.0f) return;
     PlayerPresence* player = sense();
     const EnemyAwareness* a = awareness();

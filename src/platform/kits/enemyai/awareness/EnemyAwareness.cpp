@@ -154,14 +154,17 @@ void EnemyAwareness::listenToComrades() {
     });
 }
 
-float EnemyAwareness::shownPart(const PlayerPresence& player) const {
+float EnemyAwareness::shownPart(const PlayerPresence& player, bool anyWillDo) const {
     const glm::vec3 from = eye();
     const glm::vec3 head = player.presenceEye();
     if (!coverMatters) return EnemyBrain::lineOfSight(from, head) ? 1.0f : 0.0f;
     const glm::vec3 points[] = {head, head - glm::vec3(0, kChestBelowEyes, 0),
                                 player.presenceFeet() + glm::vec3(0, kHipsAboveFeet, 0)};
     int shown = 0;
-    for (const glm::vec3& p : points) shown += EnemyBrain::lineOfSight(from, p) ? 1 : 0;
+    for (const glm::vec3& p : points) {
+        shown += EnemyBrain::lineOfSight(from, p) ? 1 : 0;
+        if (shown > 0 && anyWillDo) break;
+    }
     return static_cast<float>(shown) / 3.0f;
 }
 
@@ -171,7 +174,8 @@ void EnemyAwareness::look(const PlayerPresence& player, float seconds) {
     const bool inView = distance <= sightRange &&
                         (distance <= closeRange || state == Awareness::Alerted ||
                          sight::inCone(eye(), gameObject().forward(), at, fieldOfView));
-    const float shown = inView ? shownPart(player) : 0.0f;
+    // Once alerted, any part of him in sight will do: spare the other rays.
+    const float shown = inView ? shownPart(player, state == Awareness::Alerted) : 0.0f;
     sees_ = shown > 0.0f;
     if (!sees_) {
         notice = std::max(0.0f, notice - kMeterFades * seconds);

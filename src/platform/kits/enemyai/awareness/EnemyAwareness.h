@@ -92,8 +92,9 @@ private:
     void hear();
     void listenToComrades();
     void look(const PlayerPresence& player, float seconds);
-    // The part of him (0..1) that a ray from the eye reaches.
-    float shownPart(const PlayerPresence& player) const;
+    // The part of him (0..1) that a ray from the eye reaches; with anyWillDo,
+    // it stops at the first part it sees.
+    float shownPart(const PlayerPresence& player, bool anyWillDo) const;
     void seen(const glm::vec3& at);
     void enter(Awareness next, const glm::vec3& about);
 
