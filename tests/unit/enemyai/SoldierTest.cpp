@@ -4,6 +4,7 @@
 
 #include "EnemyFixture.h"
 #include "platform/anim/Animator.h"
+#include "platform/kits/enemyai/PatrolRoute.h"
 
 namespace rl::test {
 namespace {
@@ -123,6 +124,34 @@ TEST_F(Soldiers, PatrolsNearHome) {
     EXPECT_NEAR(p.y, 0.0f, 0.05f) << "on the ground";
     EXPECT_GT(glm::distance(p, glm::vec3(100, 0, 90)), 0.5f) << "it moved about";
     EXPECT_LT(glm::distance(glm::vec2(p.x, p.z), glm::vec2(100, 90)), s.patrolRadius + 1.0f) << "but stayed near home";
+}
+
+TEST_F(Soldiers, OnesWithoutPointsTakeTheNearestFreeRouteOfTheLevel) {
+    // Far beyond the player's sight line, so they stay on patrol.
+    const auto route = [&](const std::string& name, std::initializer_list<glm::vec3> points) -> GameObject& {
+        GameObject& r = world.createObject(name);
+        int i = 0;
+        for (const glm::vec3& p : points) world.createObject(std::to_string(++i), &r).setPosition(p);
+        r.addComponent<PatrolRoute>();
+        return r;
+    };
+    GameObject& market = route("Market", {{80, 0, 80}, {96, 0, 80}, {96, 0, 96}});
+    route("Far Away", {{-100, 0, -100}, {-90, 0, -100}});
+    SoldierAi& first = soldier({95, 0, 94}, 0.0f);  // 2 m from the market's third point
+    SoldierAi& second = soldier({84, 0, 80}, 0.0f); // near the market too, but it is taken
+    frames(2);
+    ASSERT_EQ(first.patrolPoints.size(), 3u);
+    EXPECT_EQ(first.patrolPoints[0].get(), market.child(0));
+    EXPECT_TRUE(second.patrolPoints.empty()) << "one soldier a route; the other route is out of reach";
+    // It walks the route round: from the third point on to the first.
+    bool reachedFirst = false;
+    for (int i = 0; i < 60 * 40 && !reachedFirst; ++i) {
+        frames(1);
+        const glm::vec3 p = first.gameObject().position();
+        reachedFirst = glm::length(glm::vec2(p.x - 80, p.z - 80)) < 1.0f;
+    }
+    EXPECT_TRUE(reachedFirst);
+    EXPECT_EQ(awarenessOf(first.gameObject())->state, Awareness::Unaware);
 }
 
 } // namespace

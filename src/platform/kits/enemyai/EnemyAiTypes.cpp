@@ -2,6 +2,7 @@
 
 #include "platform/kits/enemyai/EnemyHealth.h"
 #include "platform/kits/enemyai/HitBox.h"
+#include "platform/kits/enemyai/PatrolRoute.h"
 #include "platform/kits/enemyai/SoldierAi.h"
 #include "platform/kits/enemyai/ZombieAi.h"
 #include "platform/kits/enemyai/awareness/AwarenessCommands.h"
@@ -16,6 +17,7 @@ void registerEnemyAiTypes() {
     HitBox::staticType();
     SoldierAi::staticType();
     ZombieAi::staticType();
+    PatrolRoute::staticType();
     EnemyAwareness::staticType();
     AwarenessIndicator::staticType();
     BeingSeenWarning::staticType();

@@ -1,6 +1,6 @@
 #pragma once
 // Registers the enemy-AI kit's component types so content can name them:
-// EnemyHealth, HitBox, SoldierAi, ZombieAi, EnemyAwareness, AwarenessIndicator,
+// EnemyHealth, HitBox, SoldierAi, ZombieAi, PatrolRoute, EnemyAwareness, AwarenessIndicator,
 // BeingSeenWarning; and its console
 // queries (enemy.state, enemies.alerted). The app calls it once at boot;
 // calling again is harmless.

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstring>
+#include <utility>
 
 #include <glm/geometric.hpp>
 
@@ -10,6 +11,7 @@
 #include "platform/engine/Random.h"
 #include "platform/engine/World.h"
 #include "platform/kits/enemyai/EnemyHealth.h"
+#include "platform/kits/enemyai/PatrolRoute.h"
 #include "platform/kits/enemyai/awareness/EnemyAwareness.h"
 #include "platform/render/scene/ParticleEmitter.h"
 
@@ -44,6 +46,7 @@ void SoldierAi::reflect(TypeBuilder<SoldierAi>& t) {
         .field("turnSpeed", &SoldierAi::turnSpeed)
         .field("patrolRadius", &SoldierAi::patrolRadius)
         .field("patrolPoints", &SoldierAi::patrolPoints)
+        .field("routeReach", &SoldierAi::routeReach)
         .field("muzzleFlash", &SoldierAi::muzzleFlash)
         .field("gun", &SoldierAi::gun)
         .field("state", &SoldierAi::state);
@@ -62,6 +65,11 @@ float SoldierAi::hitChance(float distance, float secondsFiring) const {
 void SoldierAi::onStart() {
     EnemyBrain::onStart();
     target_ = home_;
+    if (patrolPoints.empty() && routeReach > 0.0f) {
+        PatrolRoute::Claim route = PatrolRoute::claimNearest(*gameObject().world(), home_, routeReach, gameObject());
+        patrolPoints = std::move(route.points);
+        patrolIndex_ = static_cast<int>(route.start);
+    }
     pauseUntil_ = now() + Random::global().range(0.5f, 3.0f);
     shotsLeftInBurst_ = burstShots;
 }

@@ -1,7 +1,7 @@
 #pragma once
 // A soldier, led by what it knows of the player (EnemyAwareness beside it):
 //   unaware     idles or patrols near where it was placed, or walks its
-//               patrolPoints in turn
+//               patrolPoints in turn, or a route of the level (PatrolRoute.h)
 //   suspicious  runs to where the noise or the glimpse came from and looks
 //               about there
 //   alerted     out of sight, it hunts him from where he was last known; in
@@ -44,6 +44,7 @@ public:
     float turnSpeed = 240.0f;
     float patrolRadius = 6.0f;    // wanders this far from home (0: holds still)
     std::vector<Ref<GameObject>> patrolPoints; // walked in turn instead, when set
+    float routeReach = 25.0f;     // without patrolPoints: takes a level's PatrolRoute this near home
     Ref<GameObject> muzzleFlash;  // a ParticleEmitter
     Ref<GameObject> gun;          // its AudioSource sounds each shot
 
