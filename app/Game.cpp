@@ -27,6 +27,7 @@
 #include "platform/reflect/ContentLibrary.h"
 #include "platform/render/scene/Camera.h"
 #include "platform/ui/UiSystem.h"
+#include "progress/DisplayChoices.h"
 
 namespace rl::app {
 
@@ -75,6 +76,7 @@ bool Game::boot(std::string& error) {
     pc.fullscreen = options_.fullscreen;
     pc.width = options_.width;
     pc.height = options_.height;
+    pc.vsync = !options_.uncapped;
     presentation_ = Presentation::create(pc, error);
     if (!presentation_) return false;
 
@@ -98,6 +100,7 @@ bool Game::boot(std::string& error) {
         return false;
     }
     world_->addPhaseHook(FramePhase::EndOfFrame, [this] { store_->commit(); });
+    world_->addPhaseHook(FramePhase::Events, [this] { followDisplayChoices(); });
     // The player hears the level from the view camera.
     world_->addPhaseHook(FramePhase::Render, [this] {
         if (const Camera* camera = Camera::main(*world_)) mixer_.setListener(listenerAt(camera->gameObject()));
@@ -154,6 +157,12 @@ void Game::frame(float seconds) {
     stats_.record(std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count());
 }
 
+void Game::followDisplayChoices() {
+    const ridgeline::DisplayChoices choices = ridgeline::readDisplayChoices(*store_);
+    presentation_->renderer().setQuality(choices.highGraphics ? RenderQuality::High : RenderQuality::Low);
+    pacer_.setTarget(options_.uncapped ? 0 : choices.frameRate);
+}
+
 void Game::advanceFrame() { frame(options_.dt); }
 
 bool Game::screenshot(const std::string& file, std::string& error) { return presentation_->screenshot(file, error); }
@@ -192,6 +201,8 @@ int Game::runLoop() {
         overlay_->runPending();
         frame(dt);
         elapsed += dt;
+        // A real window is held to the chosen rate; fixed-step headless runs go as fast as they can.
+        if (!presentation_->headless()) std::this_thread::sleep_for(pacer_.waitBeforeNextFrame(Clock::now()));
     }
     return 0;
 }

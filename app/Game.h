@@ -7,6 +7,7 @@
 #include "Options.h"
 #include "platform/audio/Mixer.h"
 #include "platform/console/ConsoleHost.h"
+#include "platform/engine/FramePacer.h"
 #include "platform/engine/World.h"
 #include "platform/engine/stats/FrameTimes.h"
 #include "platform/engine/stats/ProcessMemory.h"
@@ -54,6 +55,8 @@ private:
     int runCapture();
     int runMode();
     void frame(float seconds);
+    // The stored display choices, read each frame: the render quality and the frame cap.
+    void followDisplayChoices();
 
     Options options_;
     Mixer mixer_;
@@ -70,6 +73,7 @@ private:
     std::unique_ptr<ConsoleOverlay> overlay_;
     std::unique_ptr<InputPump> input_;
     FrameTimes stats_;
+    FramePacer pacer_;
 };
 
 } // namespace rl::app

@@ -23,6 +23,8 @@ const char* usageText() {
            "  --size WxH             window or offscreen size (default 1280x720)\n"
            "  --fullscreen           open the window full screen\n"
            "  --stats                print frame times and peak memory when the game quits\n"
+           "  --uncapped             no frame cap and no vsync (default: 60 frames a second,\n"
+           "                         30 with the battery saver on)\n"
            "  --bench [FILTER]       run the benchmarks and print a table\n";
 }
 
@@ -61,6 +63,8 @@ std::optional<Options> parseOptions(int argc, char** argv, std::string& error) {
             o.fullscreen = true;
         } else if (a == "--stats") {
             o.stats = true;
+        } else if (a == "--uncapped") {
+            o.uncapped = true;
         } else if (a == "--bench") {
             o.bench = true;
             if (i + 1 < argc && argv[i + 1][0] != '-') o.benchFilter = argv[++i];

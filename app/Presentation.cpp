@@ -26,6 +26,7 @@ std::unique_ptr<Presentation> Presentation::create(const PresentationConfig& con
     wc.width = config.width;
     wc.height = config.height;
     wc.fullscreen = config.fullscreen;
+    wc.vsync = config.vsync;
     p->window_ = Window::create(wc, error);
     if (!p->window_) return nullptr;
     std::unique_ptr<GlRenderer> gl = GlRenderer::create(error);

@@ -31,6 +31,7 @@ struct PresentationConfig {
     bool fullscreen = false;
     int width = 1280;
     int height = 720;
+    bool vsync = true;
 };
 
 class Presentation {

@@ -7,6 +7,7 @@
 #include <glm/matrix.hpp>
 
 #include "platform/render/GlRenderer.h"
+#include "platform/engine/Log.h"
 #include "platform/render/GlShaderSources.h"
 
 namespace rl {
@@ -56,8 +57,59 @@ void GlRenderer::uploadInstances() {
                  instances.data(), GL_STREAM_DRAW);
 }
 
+bool GlRenderer::drawShadowMap() {
+    const QualityProfile profile = qualityProfile(frameQuality_);
+    if (!profile.sunShadows || queue_.opaqueBatches().empty() || shadowMapFailed_) return false;
+    if (!shadowMap_ || shadowMap_->size() != profile.shadowMapSize) {
+        shadowMap_ = GlShadowMap::create(profile.shadowMapSize);
+        if (!shadowMap_) {
+            shadowMapFailed_ = true;
+            logLine("render: no depth framebuffer for sun shadows; drawing without them");
+            return false;
+        }
+    }
+    sunShadow_ = fitSunShadow(settings_.view, settings_.projection, settings_.lightDirection, profile.shadowDistance,
+                              profile.shadowMapSize);
+    shadowMap_->beginPass();
+    shadowShader_->use();
+    glUniformMatrix4fv(shadowShader_->uniform("u_lightViewProjection"), 1, GL_FALSE,
+                       glm::value_ptr(sunShadow_.viewProjection));
+    glEnable(GL_DEPTH_TEST);
+    glDepthFunc(GL_LEQUAL);
+    glDisable(GL_BLEND);
+    // Both faces cast: open shapes (planes, terrain) have only one.
+    glDisable(GL_CULL_FACE);
+    glEnable(GL_POLYGON_OFFSET_FILL);
+    glPolygonOffset(1.5f, 3.0f);
+    glBindBuffer(GL_ARRAY_BUFFER, instanceBuffer_);
+    for (const DrawBatch& batch : queue_.opaqueBatches()) {
+        const GlMesh* mesh = resources_->mesh(batch.mesh);
+        if (mesh == nullptr || !batch.material.lit) continue;
+        bindInstances(batch, *mesh);
+        glDrawElementsInstanced(GL_TRIANGLES, mesh->indexCount, GL_UNSIGNED_INT, nullptr,
+                                static_cast<GLsizei>(batch.instanceCount));
+        ++current_.drawCalls;
+        ++current_.shadowCasters;
+        current_.triangles += static_cast<std::int64_t>(mesh->indexCount / 3) * batch.instanceCount;
+    }
+    glDisable(GL_POLYGON_OFFSET_FILL);
+    glBindFramebuffer(GL_FRAMEBUFFER, 0);
+    return true;
+}
+
+void GlRenderer::bindInstances(const DrawBatch& batch, const GlMesh& mesh) const {
+    glBindVertexArray(mesh.vertexArray);
+    const std::size_t offset = static_cast<std::size_t>(batch.firstInstance) * sizeof(InstanceData);
+    for (GLuint i = 0; i < 5; ++i) {
+        const GLuint location = i < 4 ? shaders::kInstanceWorld + i : GLuint{shaders::kInstanceColor};
+        glVertexAttribPointer(location, 4, GL_FLOAT, GL_FALSE, sizeof(InstanceData),
+                              reinterpret_cast<const void*>(offset + sizeof(glm::vec4) * i));
+    }
+}
+
 void GlRenderer::bindWorldPass(bool blended) {
-    worldShader_->use();
+    const GlShader& world = *activeWorld_;
+    world.use();
     const glm::mat4 viewProjection = settings_.projection * settings_.view;
     const glm::vec3 camera = glm::vec3(glm::inverse(settings_.view)[3]);
     const FogSettings& fog = settings_.fog;
@@ -65,16 +117,25 @@ void GlRenderer::bindWorldPass(bool blended) {
     const glm::vec3 toLight = towardsLight(settings_.lightDirection);
     const glm::vec3 skyTint = tintOf(glm::mix(settings_.sky.horizon, settings_.sky.zenith, 0.5f));
     const glm::vec3 groundTint = tintOf(settings_.sky.ground) * 0.55f;
-    glUniformMatrix4fv(worldShader_->uniform("u_viewProjection"), 1, GL_FALSE, glm::value_ptr(viewProjection));
-    glUniform3fv(worldShader_->uniform("u_toLight"), 1, glm::value_ptr(toLight));
-    glUniform3fv(worldShader_->uniform("u_lightColor"), 1, glm::value_ptr(settings_.lightColor));
-    glUniform3fv(worldShader_->uniform("u_ambient"), 1, glm::value_ptr(settings_.ambientColor));
-    glUniform3fv(worldShader_->uniform("u_skyTint"), 1, glm::value_ptr(skyTint));
-    glUniform3fv(worldShader_->uniform("u_groundTint"), 1, glm::value_ptr(groundTint));
-    glUniform3fv(worldShader_->uniform("u_cameraPosition"), 1, glm::value_ptr(camera));
-    glUniform3fv(worldShader_->uniform("u_fogColor"), 1, glm::value_ptr(fog.color));
-    glUniform4f(worldShader_->uniform("u_fog"), fogMode, fog.start, fog.end, fog.density);
-    glUniform1i(worldShader_->uniform("u_texture"), 0);
+    glUniformMatrix4fv(world.uniform("u_viewProjection"), 1, GL_FALSE, glm::value_ptr(viewProjection));
+    glUniform3fv(world.uniform("u_toLight"), 1, glm::value_ptr(toLight));
+    glUniform3fv(world.uniform("u_lightColor"), 1, glm::value_ptr(settings_.lightColor));
+    glUniform3fv(world.uniform("u_ambient"), 1, glm::value_ptr(settings_.ambientColor));
+    glUniform3fv(world.uniform("u_skyTint"), 1, glm::value_ptr(skyTint));
+    glUniform3fv(world.uniform("u_groundTint"), 1, glm::value_ptr(groundTint));
+    glUniform3fv(world.uniform("u_cameraPosition"), 1, glm::value_ptr(camera));
+    glUniform3fv(world.uniform("u_fogColor"), 1, glm::value_ptr(fog.color));
+    glUniform4f(world.uniform("u_fog"), fogMode, fog.start, fog.end, fog.density);
+    glUniform1i(world.uniform("u_texture"), 0);
+    if (&world == shadowedWorldShader_.get()) {
+        glUniformMatrix4fv(world.uniform("u_shadowViewProjection"), 1, GL_FALSE,
+                           glm::value_ptr(sunShadow_.viewProjection));
+        glUniform1f(world.uniform("u_shadowNormalOffset"), sunShadow_.texelWorld * 1.5f);
+        glUniform1f(world.uniform("u_shadowTexel"), 1.0f / static_cast<float>(shadowMap_->size()));
+        glUniform1i(world.uniform("u_shadowMap"), 1);
+        glActiveTexture(GL_TEXTURE1);
+        glBindTexture(GL_TEXTURE_2D, shadowMap_->texture());
+    }
     glActiveTexture(GL_TEXTURE0);
 
     glEnable(GL_DEPTH_TEST);
@@ -92,23 +153,19 @@ void GlRenderer::bindWorldPass(bool blended) {
 }
 
 void GlRenderer::drawBatches(const std::vector<DrawBatch>& batches) {
-    const GLint uvScale = worldShader_->uniform("u_uvScale");
-    const GLint lit = worldShader_->uniform("u_lit");
+    const GLint uvScale = activeWorld_->uniform("u_uvScale");
+    const GLint lit = activeWorld_->uniform("u_lit");
+    const GLint rim = activeWorld_->uniform("u_rim");
     const GLuint white = resources_->texture(whiteTexture_);
     glBindBuffer(GL_ARRAY_BUFFER, instanceBuffer_);
     for (const DrawBatch& batch : batches) {
         const GlMesh* mesh = resources_->mesh(batch.mesh);
         if (mesh == nullptr) continue;
-        glBindVertexArray(mesh->vertexArray);
-        const std::size_t offset = static_cast<std::size_t>(batch.firstInstance) * sizeof(InstanceData);
-        for (GLuint i = 0; i < 5; ++i) {
-            const GLuint location = i < 4 ? shaders::kInstanceWorld + i : GLuint{shaders::kInstanceColor};
-            glVertexAttribPointer(location, 4, GL_FLOAT, GL_FALSE, sizeof(InstanceData),
-                                  reinterpret_cast<const void*>(offset + sizeof(glm::vec4) * i));
-        }
+        bindInstances(batch, *mesh);
         glBindTexture(GL_TEXTURE_2D, textureOr(batch.material.texture, white));
         glUniform2fv(uvScale, 1, glm::value_ptr(batch.material.uvScale));
         glUniform1i(lit, batch.material.lit ? 1 : 0);
+        glUniform1f(rim, batch.material.rim);
         glDrawElementsInstanced(GL_TRIANGLES, mesh->indexCount, GL_UNSIGNED_INT, nullptr,
                                 static_cast<GLsizei>(batch.instanceCount));
         ++current_.drawCalls;

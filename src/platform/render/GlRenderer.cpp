@@ -33,6 +33,12 @@ std::unique_ptr<GlRenderer> GlRenderer::create(std::string& error) {
 bool GlRenderer::initialise(std::string& error) {
     worldShader_ = GlShader::create("world", shaders::kWorldVertex, shaders::kWorldFragment, error);
     if (!worldShader_) return false;
+    const std::string shadowedVertex = shaders::withDefine(shaders::kWorldVertex, "SUN_SHADOWS");
+    const std::string shadowedFragment = shaders::withDefine(shaders::kWorldFragment, "SUN_SHADOWS");
+    shadowedWorldShader_ = GlShader::create("shadowed world", shadowedVertex.c_str(), shadowedFragment.c_str(), error);
+    if (!shadowedWorldShader_) return false;
+    shadowShader_ = GlShader::create("shadow", shaders::kShadowVertex, shaders::kShadowFragment, error);
+    if (!shadowShader_) return false;
     skyShader_ = GlShader::create("sky", shaders::kSkyVertex, shaders::kSkyFragment, error);
     if (!skyShader_) return false;
     spriteShader_ = GlShader::create("sprite", shaders::kSpriteVertex, shaders::kSpriteFragment, error);
@@ -90,6 +96,7 @@ void GlRenderer::warmUpDriver() {
 
 GlRenderer::~GlRenderer() {
     resources_.reset();
+    shadowMap_.reset();
     glDeleteBuffers(1, &instanceBuffer_);
     glDeleteBuffers(1, &spriteVertices_);
     glDeleteBuffers(1, &spriteIndices_);
@@ -129,6 +136,7 @@ GLuint GlRenderer::textureOr(TextureId id, GLuint fallback) const {
 
 void GlRenderer::beginFrame(const FrameSettings& settings) {
     settings_ = settings;
+    frameQuality_ = quality();
     // A minimised window reports a zero size; keep every later division safe.
     settings_.viewportSize = glm::max(settings.viewportSize, glm::ivec2(1));
     inFrame_ = true;
@@ -169,18 +177,19 @@ void GlRenderer::endFrame() {
     if (!inFrame_) return;
     inFrame_ = false;
     const glm::ivec2 size = settings_.viewportSize;
+    queue_.build();
+    uploadInstances();
+    const bool shadows = drawShadowMap();
+    activeWorld_ = shadows ? shadowedWorldShader_.get() : worldShader_.get();
     glViewport(0, 0, size.x, size.y);
     glDepthMask(GL_TRUE);
     glClearColor(settings_.fog.color.r, settings_.fog.color.g, settings_.fog.color.b, 1.0f);
     glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
-
-    queue_.build();
-    uploadInstances();
     if (!queue_.opaqueBatches().empty()) {
         bindWorldPass(false);
-        if (!getenv("SKIP_WORLD")) drawBatches(queue_.opaqueBatches());
+        drawBatches(queue_.opaqueBatches());
     }
-    if (settings_.drawSky && !getenv("SKIP_SKY")) drawSky();
+    if (settings_.drawSky) drawSky();
     if (!queue_.transparentBatches().empty()) {
         bindWorldPass(true);
         drawBatches(queue_.transparentBatches());
@@ -191,7 +200,7 @@ void GlRenderer::endFrame() {
 
     const glm::mat4 pixels{glm::vec4(2.0f / size.x, 0, 0, 0), glm::vec4(0, -2.0f / size.y, 0, 0),
                            glm::vec4(0, 0, 1, 0), glm::vec4(-1, 1, 0, 1)};
-    if (!getenv("SKIP_UI")) drawSprites(uiBatch_, pixels, resources_->texture(whiteTexture_), false);
+    drawSprites(uiBatch_, pixels, resources_->texture(whiteTexture_), false);
 
     current_.meshesSubmitted = queue_.submittedCount();
     current_.meshesCulled = queue_.culledCount();

@@ -15,6 +15,8 @@
 #include "platform/render/GlShader.h"
 #include "platform/render/Renderer.h"
 #include "platform/render/SpriteBatch.h"
+#include "platform/render/shadow/GlShadowMap.h"
+#include "platform/render/shadow/SunShadowFit.h"
 
 namespace rl {
 
@@ -52,6 +54,10 @@ private:
 
     // The passes, in drawing order (GlRenderPasses.cpp).
     void uploadInstances();
+    // High quality: the opaque lit batches into the sun's shadow map; false
+    // when the frame goes without shadows.
+    bool drawShadowMap();
+    void bindInstances(const DrawBatch& batch, const GlMesh& mesh) const;
     void bindWorldPass(bool blended);
     void drawSky(); // after opaque geometry: it fills only what is left uncovered
     void drawBatches(const std::vector<DrawBatch>& batches);
@@ -59,6 +65,13 @@ private:
     void reportGlErrors();
 
     std::unique_ptr<GlShader> worldShader_;
+    std::unique_ptr<GlShader> shadowedWorldShader_; // the world with sun shadows
+    std::unique_ptr<GlShader> shadowShader_;
+    const GlShader* activeWorld_ = nullptr;         // the world program of this frame
+    std::unique_ptr<GlShadowMap> shadowMap_;
+    bool shadowMapFailed_ = false;
+    SunShadowView sunShadow_;
+    RenderQuality frameQuality_ = RenderQuality::Low;
     std::unique_ptr<GlShader> skyShader_;
     std::unique_ptr<GlShader> spriteShader_;
     GLuint instanceBuffer_ = 0;

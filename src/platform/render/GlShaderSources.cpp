@@ -16,6 +16,7 @@ layout(location = 8) in vec4 i_color;
 uniform mat4 u_viewProjection;
 uniform vec2 u_uvScale;
 uniform bool u_lit;
+uniform float u_rim;
 uniform vec3 u_toLight;
 uniform vec3 u_lightColor;
 uniform vec3 u_ambient;
@@ -27,22 +28,42 @@ out vec2 v_uv;
 out vec4 v_color;
 out vec3 v_light;
 out float v_fog;
+#ifdef SUN_SHADOWS
+uniform mat4 u_shadowViewProjection;
+uniform float u_shadowNormalOffset;
+out vec3 v_sun;
+out highp vec3 v_shadow;
+#endif
 void main() {
     vec4 world = i_world * vec4(a_position, 1.0);
     v_uv = a_uv * u_uvScale;
     v_color = a_color * i_color;
     v_light = vec3(1.0);
+    vec3 sun = vec3(0.0);
+    vec3 n = vec3(0.0, 1.0, 0.0);
     if (u_lit) {
         // For rotation times scale, the inverse transpose is the matrix itself
         // with each axis divided by its squared length: exact, and far cheaper.
         mat3 m = mat3(i_world);
         vec3 axisScale = vec3(dot(m[0], m[0]), dot(m[1], m[1]), dot(m[2], m[2]));
-        vec3 n = normalize(m * (a_normal / axisScale));
+        n = normalize(m * (a_normal / axisScale));
         float diffuse = max(dot(n, u_toLight), 0.0);
         // Hemisphere ambient: sky from above, ground bounce from below.
         vec3 hemisphere = mix(u_groundTint, u_skyTint, n.y * 0.5 + 0.5);
-        v_light = u_ambient * hemisphere + u_lightColor * diffuse;
+        v_light = u_ambient * hemisphere;
+        sun = u_lightColor * diffuse;
+        // A rim along the silhouette, so a figure stands off the ground behind it.
+        float edge = 1.0 - max(dot(n, normalize(u_cameraPosition - world.xyz)), 0.0);
+        v_light += (u_lightColor + u_skyTint) * (u_rim * edge * edge * edge);
     }
+#ifdef SUN_SHADOWS
+    v_sun = sun;
+    // Pushed out along the normal by about a texel: no self-shadowing speckle.
+    vec4 shadow = u_shadowViewProjection * vec4(world.xyz + n * u_shadowNormalOffset, 1.0);
+    v_shadow = shadow.xyz * 0.5 + 0.5;
+#else
+    v_light += sun;
+#endif
     v_fog = 0.0;
     if (u_fog.x > 0.5) {
         float distance = length(world.xyz - u_cameraPosition);
@@ -53,7 +74,9 @@ void main() {
 }
 )";
 
-// Vertex colour carries baked ambient occlusion.
+// Vertex colour carries baked ambient occlusion. With sun shadows the sun's
+// share of the light is scaled by four filtered lookups of the shadow map
+// (each a 2x2 comparison): a soft edge about two texels wide.
 const char* const kWorldFragment = R"(#version 300 es
 precision mediump float;
 in vec2 v_uv;
@@ -63,11 +86,53 @@ in float v_fog;
 uniform sampler2D u_texture;
 uniform vec3 u_fogColor;
 out vec4 fragColor;
+#ifdef SUN_SHADOWS
+precision highp sampler2DShadow;
+in vec3 v_sun;
+in highp vec3 v_shadow;
+uniform sampler2DShadow u_shadowMap;
+uniform highp float u_shadowTexel;
+float sunVisible() {
+    highp vec3 p = v_shadow;
+    if (p.z >= 1.0 || p.x <= 0.0 || p.y <= 0.0 || p.x >= 1.0 || p.y >= 1.0) return 1.0;
+    highp float t = u_shadowTexel;
+    float lit = texture(u_shadowMap, vec3(p.xy + vec2(-t, -t), p.z)) + texture(u_shadowMap, vec3(p.xy + vec2(t, -t), p.z))
+              + texture(u_shadowMap, vec3(p.xy + vec2(-t, t), p.z)) + texture(u_shadowMap, vec3(p.xy + vec2(t, t), p.z));
+    return lit * 0.25;
+}
+#endif
 void main() {
     vec4 base = texture(u_texture, v_uv) * v_color;
-    fragColor = vec4(mix(base.rgb * v_light, u_fogColor, v_fog), base.a);
+#ifdef SUN_SHADOWS
+    vec3 light = v_light + v_sun * sunVisible();
+#else
+    vec3 light = v_light;
+#endif
+    fragColor = vec4(mix(base.rgb * light, u_fogColor, v_fog), base.a);
 }
 )";
+
+// Shadow casters: depth only, the same instancing as the world program.
+const char* const kShadowVertex = R"(#version 300 es
+layout(location = 0) in vec3 a_position;
+layout(location = 4) in mat4 i_world;
+uniform mat4 u_lightViewProjection;
+void main() {
+    gl_Position = u_lightViewProjection * (i_world * vec4(a_position, 1.0));
+}
+)";
+
+const char* const kShadowFragment = R"(#version 300 es
+precision mediump float;
+void main() {}
+)";
+
+std::string withDefine(const char* source, const char* name) {
+    std::string text(source);
+    const std::size_t lineEnd = text.find('\n');
+    text.insert(lineEnd == std::string::npos ? text.size() : lineEnd + 1, std::string("#define ") + name + "\n");
+    return text;
+}
 
 // A screen-covering grid at the far plane, built from gl_VertexID (no vertex
 // buffer). The gradient is worked out per vertex: the sky varies slowly, and the

@@ -1,5 +1,6 @@
 #pragma once
-// GLSL ES 3.00 sources of the renderer's three programs.
+// GLSL ES 3.00 sources of the renderer's programs.
+#include <string>
 
 namespace rl::shaders {
 
@@ -9,6 +10,11 @@ enum SpriteAttribute { kSpritePosition = 0, kSpriteUv = 1, kSpriteColor = 2, kSp
 
 extern const char* const kWorldVertex;
 extern const char* const kWorldFragment;
+extern const char* const kShadowVertex;
+extern const char* const kShadowFragment;
+// The source with `#define NAME` after its version line (the world program's
+// SUN_SHADOWS variant).
+std::string withDefine(const char* source, const char* name);
 inline constexpr int kSkyVertexCount = 24 * 16 * 6; // the sky grid, matching kSkyVertex
 extern const char* const kSkyVertex;
 extern const char* const kSkyFragment;

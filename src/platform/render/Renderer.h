@@ -16,6 +16,7 @@
 #include "platform/render/Material.h"
 #include "platform/render/MeshData.h"
 #include "platform/render/Particle.h"
+#include "platform/render/RenderQuality.h"
 #include "platform/render/RenderTypes.h"
 #include "platform/render/TextLayout.h"
 
@@ -32,6 +33,7 @@ struct FrameStats {
     int particles = 0;
     int uiQuads = 0;         // quads, filled images and glyphs
     int textRuns = 0;
+    int shadowCasters = 0;   // instanced draws into the sun's shadow map
 };
 
 class Renderer {
@@ -46,6 +48,10 @@ public:
     virtual void releaseTexture(TextureId texture) = 0;
     // Drops the atlas texture uploaded for a font before the font goes away.
     virtual void releaseFont(const Font& font) = 0;
+
+    // Takes effect from the next frame; Low until set.
+    void setQuality(RenderQuality quality) { quality_ = quality; }
+    RenderQuality quality() const { return quality_; }
 
     virtual void beginFrame(const FrameSettings& settings) = 0;
     virtual void drawMesh(MeshId mesh, const Material& material, const glm::mat4& world) = 0;
@@ -63,6 +69,9 @@ public:
     // The last frame's pixels, right side up. Call after endFrame and before the
     // window swaps buffers.
     virtual Image readPixels() const = 0;
+
+private:
+    RenderQuality quality_ = RenderQuality::Low;
 };
 
 } // namespace rl

@@ -8,12 +8,11 @@ namespace rl {
 
 namespace {
 
-constexpr int kSurfaceSize = 256;
 std::uint64_t g_nextSerial = 1;
 
 } // namespace
 
-bool generateSurfaceTexture(std::string_view name, Image& out) {
+bool generateSurfaceTexture(std::string_view name, Image& out, int size) {
     using Make = Image (*)(int, std::uint32_t);
     static constexpr std::pair<std::string_view, Make> kSurfaces[] = {
         {"ground", &TextureGenerator::ground},   {"grass", &TextureGenerator::grass},
@@ -23,14 +22,15 @@ bool generateSurfaceTexture(std::string_view name, Image& out) {
     };
     for (const auto& [known, make] : kSurfaces) {
         if (known == name) {
-            out = make(kSurfaceSize, 1);
+            out = make(size, 1);
             return true;
         }
     }
     return false;
 }
 
-MeshCache::MeshCache(Renderer& renderer) : renderer_(renderer), serial_(g_nextSerial++) {}
+MeshCache::MeshCache(Renderer& renderer, int surfaceSize)
+    : renderer_(renderer), surfaceSize_(surfaceSize), serial_(g_nextSerial++) {}
 
 MeshCache::~MeshCache() {
     for (const auto& [key, mesh] : meshes_) renderer_.releaseMesh(mesh->id);
@@ -53,7 +53,7 @@ TextureId MeshCache::texture(std::string_view name) {
     if (auto it = textures_.find(name); it != textures_.end()) return it->second;
     if (unknownTextures_.find(name) != unknownTextures_.end()) return {};
     Image image;
-    if (!generateSurfaceTexture(name, image)) {
+    if (!generateSurfaceTexture(name, image, surfaceSize_)) {
         unknownTextures_.emplace(name);
         logLine("render: no generated texture named '" + std::string(name) +
                 "' (ground, grass, concrete, camouflage, metal, wood, sand)");

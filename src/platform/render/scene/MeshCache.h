@@ -26,7 +26,8 @@ struct CachedMesh {
 
 class MeshCache {
 public:
-    explicit MeshCache(Renderer& renderer);
+    // Generated surfaces are made surfaceSize pixels a side.
+    explicit MeshCache(Renderer& renderer, int surfaceSize = 256);
     ~MeshCache();
     MeshCache(const MeshCache&) = delete;
     MeshCache& operator=(const MeshCache&) = delete;
@@ -43,6 +44,7 @@ public:
 
 private:
     Renderer& renderer_;
+    int surfaceSize_;
     std::uint64_t serial_;
     std::map<MeshKey, std::unique_ptr<CachedMesh>> meshes_;
     std::map<std::string, TextureId, std::less<>> textures_;
@@ -50,6 +52,6 @@ private:
 };
 
 // A generated tiling surface by name; false for an unknown name.
-bool generateSurfaceTexture(std::string_view name, Image& out);
+bool generateSurfaceTexture(std::string_view name, Image& out, int size = 256);
 
 } // namespace rl

@@ -14,7 +14,9 @@ void MeshRenderer::reflect(TypeBuilder<MeshRenderer>& t) {
         .field("uvScale", &MeshRenderer::uvScale)
         .field("lit", &MeshRenderer::lit)
         .field("transparent", &MeshRenderer::transparent)
-        .field("isStatic", &MeshRenderer::isStatic);
+        .field("isStatic", &MeshRenderer::isStatic)
+        .field("rimLight", &MeshRenderer::rimLight)
+        .field("highDetail", &MeshRenderer::highDetail);
 }
 
 MeshRenderer::~MeshRenderer() { EnabledRegistry<MeshRenderer>::remove(*this); }
@@ -29,6 +31,7 @@ Material MeshRenderer::material(TextureId textureId) const {
     m.lit = lit;
     m.transparent = transparent;
     m.uvScale = uvScale;
+    m.rim = rimLight;
     return m;
 }
 

@@ -4,6 +4,8 @@
 //   { "type": "MeshRenderer", "shape": "Box", "size": [1, 1, 1],
 //     "baseColor": "#C8A070", "texture": "wood", "uvScale": [1, 1],
 //     "isStatic": true }
+//   { "type": "MeshRenderer", "shape": "Sphere", "size": [0.6, 0.6, 0.6],
+//     "rimLight": 0.35, "highDetail": true }
 //
 // texture names a generated surface: ground, grass, concrete, camouflage,
 // metal, wood, sand ("" for plain colour). Meshes are built once per distinct
@@ -13,6 +15,9 @@
 // them, so they cost draw calls per material rather than per object. Moving,
 // changing, disabling or destroying one rebuilds its batch on the next frame.
 // Transparent renderers are never baked (they are sorted back to front).
+// rimLight lights a figure's silhouette so it stands off the ground behind it;
+// highDetail renderers are drawn only when the renderer's quality is High
+// (visual clutter with no collider, so both levels play the same).
 // A mirroring (negative) scale turns a moving renderer inside out; baked ones
 // are fixed up while merging.
 #include <cstdint>
@@ -54,6 +59,8 @@ public:
     bool lit = true;
     bool transparent = false;
     bool isStatic = false;
+    float rimLight = 0.0f;   // silhouette light, 0..1: figures that must read at range
+    bool highDetail = false; // drawn only at high render quality (extra plants, clutter)
 
     MeshRenderer() = default;
     MeshRenderer(const MeshRenderer& other) = default;

@@ -22,7 +22,8 @@ std::vector<SceneRenderer*>& sceneRenderers() {
 } // namespace
 
 SceneRenderer::SceneRenderer(World& world, Renderer& renderer)
-    : world_(world), renderer_(renderer), meshes_(renderer), statics_(renderer) {
+    : world_(world), renderer_(renderer), meshes_(std::make_unique<MeshCache>(renderer)),
+      statics_(std::make_unique<StaticBatcher>(renderer)) {
     sceneRenderers().push_back(this);
 }
 
@@ -38,21 +39,33 @@ SceneRenderer* SceneRenderer::find(const World& world) {
     return nullptr;
 }
 
+void SceneRenderer::followQuality() {
+    const RenderQuality quality = renderer_.quality();
+    const QualityProfile profile = qualityProfile(quality);
+    highDetail_ = profile.highDetailProps;
+    if (quality == builtFor_) return;
+    builtFor_ = quality;
+    statics_.reset(); // its members point into the old cache
+    meshes_ = std::make_unique<MeshCache>(renderer_, profile.surfaceTextureSize);
+    statics_ = std::make_unique<StaticBatcher>(renderer_);
+}
+
 void SceneRenderer::render(glm::ivec2 viewportSize) {
     counts_ = {};
+    followQuality();
     settings_ = sceneFrameSettings(world_, viewportSize);
     renderer_.beginFrame(settings_);
     if (!Camera::main(world_)) return;
     counts_.camera = true;
 
     matrices_.beginFrame();
-    statics_.beginFrame();
+    statics_->beginFrame();
     for (MeshRenderer* m : EnabledRegistry<MeshRenderer>::all()) {
-        if (rendersIn(*m, world_)) submitMesh(*m);
+        if ((highDetail_ || !m->highDetail) && rendersIn(*m, world_)) submitMesh(*m);
     }
-    statics_.endFrame();
-    statics_.submit(renderer_);
-    counts_.staticBatches = static_cast<int>(statics_.batchCount());
+    statics_->endFrame();
+    statics_->submit(renderer_);
+    counts_.staticBatches = static_cast<int>(statics_->batchCount());
 
     for (ParticleEmitter* e : EnabledRegistry<ParticleEmitter>::all()) {
         if (!rendersIn(*e, world_)) continue;
@@ -64,19 +77,19 @@ void SceneRenderer::render(glm::ivec2 viewportSize) {
 void SceneRenderer::submitMesh(MeshRenderer& m) {
     ResolvedResources& res = *m.resolved;
     const MeshKey key = m.meshKey();
-    if (res.cache != meshes_.serial() || res.mesh == nullptr || !(res.key == key)) {
-        res.mesh = &meshes_.mesh(key);
+    if (res.cache != meshes_->serial() || res.mesh == nullptr || !(res.key == key)) {
+        res.mesh = &meshes_->mesh(key);
         res.key = key;
     }
-    if (res.cache != meshes_.serial() || res.textureName != m.texture) {
-        res.texture = meshes_.texture(m.texture);
+    if (res.cache != meshes_->serial() || res.textureName != m.texture) {
+        res.texture = meshes_->texture(m.texture);
         res.textureName = m.texture;
     }
-    res.cache = meshes_.serial();
+    res.cache = meshes_->serial();
 
     const glm::mat4 world = matrices_.worldMatrix(m.gameObject());
     if (m.batchable()) {
-        statics_.offer(m, *res.mesh, res.texture, world);
+        statics_->offer(m, *res.mesh, res.texture, world);
         ++counts_.staticMeshes;
     } else {
         renderer_.drawMesh(res.mesh->id, m.material(res.texture), world);

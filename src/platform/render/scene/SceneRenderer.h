@@ -24,6 +24,7 @@
 #include <glm/vec2.hpp>
 
 #include "platform/render/FrameSettings.h"
+#include "platform/render/RenderQuality.h"
 #include "platform/render/scene/MeshCache.h"
 #include "platform/render/scene/StaticBatcher.h"
 #include "platform/render/scene/WorldMatrixCache.h"
@@ -58,17 +59,21 @@ public:
 
     const FrameSettings& lastSettings() const { return settings_; }
     const SceneRenderCounts& lastCounts() const { return counts_; }
-    MeshCache& meshes() { return meshes_; }
-    const StaticBatcher& statics() const { return statics_; }
+    MeshCache& meshes() { return *meshes_; }
+    const StaticBatcher& statics() const { return *statics_; }
     World& world() const { return world_; }
 
 private:
     void submitMesh(MeshRenderer& meshRenderer);
+    // A new render quality starts a fresh cache (surfaces at the new size) and bakes again.
+    void followQuality();
 
     World& world_;
     Renderer& renderer_;
-    MeshCache meshes_;
-    StaticBatcher statics_;
+    std::unique_ptr<MeshCache> meshes_;
+    std::unique_ptr<StaticBatcher> statics_;
+    RenderQuality builtFor_ = RenderQuality::Low;
+    bool highDetail_ = false;
     WorldMatrixCache matrices_;
     FrameSettings settings_;
     SceneRenderCounts counts_;

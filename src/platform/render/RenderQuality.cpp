@@ -1,0 +1,20 @@
+#include "platform/render/RenderQuality.h"
+
+namespace rl {
+
+QualityProfile qualityProfile(RenderQuality quality) {
+    QualityProfile p;
+    if (quality == RenderQuality::High) {
+        p.sunShadows = true;
+        p.shadowMapSize = 2048;
+        p.shadowDistance = 90.0f;
+        p.softParticles = true;
+        p.highDetailProps = true;
+        p.surfaceTextureSize = 512;
+    }
+    return p;
+}
+
+std::string_view qualityName(RenderQuality quality) { return quality == RenderQuality::High ? "high" : "low"; }
+
+} // namespace rl
