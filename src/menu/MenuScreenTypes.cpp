@@ -5,6 +5,7 @@
 #include "menu/Menu.h"
 #include "menu/MenuArt.h"
 #include "menu/UpdateUI.h"
+#include "menu/settings/StoredChoice.h"
 
 namespace ridgeline {
 
@@ -13,6 +14,7 @@ void registerMenuScreenTypes() {
     UpdateUI::staticType();
     GameMode::staticType();
     GameStoryAndMission::staticType();
+    StoredChoice::staticType();
     addMenuSprites();
 }
 

@@ -61,6 +61,42 @@ TEST_F(SettingsTest, AutoFireAndGraphicsButtonsStoreTheirChoice) {
     }
 }
 
+// Each choice button shows whether its value is the stored one, on a fresh
+// store (absent keys read as low graphics, auto-fire off, 60 frames a second)
+// and after every press.
+TEST_F(SettingsTest, TheChoiceButtonsShowTheStoredChoice) {
+    const auto shown = [&] {
+        std::string s;
+        for (const char* b : {"AutoFire/AutoFireOn", "AutoFire/AutoFireOff", "Graphics/GraphicHigh",
+                              "Graphics/GraphicLow", "BatterySaver/BatterySaverOn", "BatterySaver/BatterySaverOff"}) {
+            const auto* image = object(std::string(kCard) + b).getComponent<rl::ui::Image>();
+            s += image->sprite == "buttonGreen" ? "x" : image->sprite == "buttonGray" ? "." : "?";
+        }
+        return s;
+    };
+    frames(1);
+    EXPECT_EQ(shown(), ".x.x.x");
+    const std::pair<const char*, const char*> presses[] = {
+        {"Graphics/GraphicHigh", ".xx..x"},
+        {"AutoFire/AutoFireOn", "x.x..x"},
+        {"BatterySaver/BatterySaverOn", "x.x.x."},
+        {"Graphics/GraphicLow", "x..xx."},
+        {"BatterySaver/BatterySaverOff", "x..x.x"},
+    };
+    for (const auto& [control, expected] : presses) {
+        click(std::string(kCard) + control);
+        frames(1);
+        EXPECT_EQ(shown(), expected) << control;
+    }
+}
+
+TEST_F(SettingsTest, TheBatterySaverStoresTheFrameRateWithTheClick) {
+    EXPECT_EQ(clicksDuring([&] { click(std::string(kCard) + "BatterySaver/BatterySaverOn"); }), 1);
+    EXPECT_EQ(store->getInt("FrameRateCap", 0), 30);
+    EXPECT_EQ(clicksDuring([&] { click(std::string(kCard) + "BatterySaver/BatterySaverOff"); }), 1);
+    EXPECT_EQ(store->getInt("FrameRateCap", 0), 60);
+}
+
 TEST_F(SettingsTest, AimSensitivitySnapsNearBothEndsAndTheSliderFollows) {
     const std::pair<float, float> cases[] = {{0.05f, 0.0f}, {0.1f, 0.1f}, {0.5f, 0.5f}, {0.9f, 0.9f}, {0.95f, 1.0f}};
     for (const auto& [moved, stored] : cases) {
