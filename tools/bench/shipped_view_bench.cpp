@@ -1,5 +1,6 @@
 // What the player sees, drawn on the offscreen GL driver (llvmpipe here) at
-// 1280x720: a shipped level's view with its enemies and HUD, and the menu.
+// 1280x720: a shipped level's view with its enemies and HUD at both render
+// qualities, and the menu.
 // Each case runs the world's whole frame (logic, animation, UI, submission)
 // and glFinish, and reports the median. Budgets: a level frame within 16.7 ms,
 // the menu within 5 ms.
@@ -134,18 +135,20 @@ void timeFrames(benchmark::State& state, ShippedView& view) {
 }
 
 // Level_Desert's first campaign mission from the player's place, after the
-// drone shot, with the mission's enemies alive in the village ahead.
+// drone shot, with the mission's enemies alive in the village ahead, at Low
+// (argument 0) and High (1) render quality. High must stay within 2.5 times Low.
 void BM_ShippedLevelView720p(benchmark::State& state) {
     ShippedView view("Level_Desert");
     if (!view.ready()) {
         state.SkipWithError(view.error.c_str());
         return;
     }
+    view.renderer->setQuality(state.range(0) == 1 ? RenderQuality::High : RenderQuality::Low);
     view.seconds(9.0f);
     state.counters["living_enemies"] = static_cast<double>(livingEnemies(*view.world).size());
     timeFrames(state, view);
 }
-BENCHMARK(BM_ShippedLevelView720p)->Unit(benchmark::kMillisecond)->UseManualTime()->MinTime(3.0);
+BENCHMARK(BM_ShippedLevelView720p)->ArgName("high")->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->UseManualTime()->MinTime(3.0);
 
 void BM_ShippedMenuView720p(benchmark::State& state) {
     ShippedView view("Menu");

@@ -33,6 +33,39 @@ TEST_F(SceneRenderTest, RenderersOfOneShapeShareOneMesh) {
     EXPECT_EQ(recorder.draws[5].mesh, recorder.draws[0].mesh);
 }
 
+// The render quality decides the high-detail props and the size of the
+// generated surfaces; switching it back and forth bakes and generates anew.
+TEST_F(SceneRenderTest, RenderQualityChoosesHighDetailPropsAndSurfaceSize) {
+    scene();
+    camera();
+    box("Wall", {0, 0, 5}, true, Color::white(), "concrete");
+    MeshRenderer& grass = box("Grass", {1, 0, 5}, true, Color::white(), "grass");
+    grass.highDetail = true;
+    MeshRenderer& pebble = box("Pebble", {2, 0, 5}, false);
+    pebble.highDetail = true;
+
+    struct Step {
+        RenderQuality quality;
+        int staticMeshes, dynamicMeshes, surfaceWidth;
+    };
+    const Step steps[] = {
+        {RenderQuality::Low, 1, 0, 256},
+        {RenderQuality::High, 2, 1, 512},
+        {RenderQuality::Low, 1, 0, 256},
+    };
+    for (const Step& s : steps) {
+        recorder.setQuality(s.quality);
+        frame();
+        EXPECT_EQ(scene().lastCounts().staticMeshes, s.staticMeshes) << qualityName(s.quality);
+        EXPECT_EQ(scene().lastCounts().dynamicMeshes, s.dynamicMeshes) << qualityName(s.quality);
+        EXPECT_EQ(recorder.lastTextureWidth, s.surfaceWidth) << qualityName(s.quality);
+    }
+    // Unchanged quality: nothing is generated again.
+    const int textures = recorder.texturesCreated;
+    frame();
+    EXPECT_EQ(recorder.texturesCreated, textures);
+}
+
 TEST_F(SceneRenderTest, MeshKeysIgnoreWhatAShapeDoesNotUse) {
     struct Case {
         MeshShape shape;

@@ -11,6 +11,7 @@
 #include "platform/anim/AnimationTypes.h"
 #include "platform/reflect/SceneFile.h"
 #include "platform/render/GlRenderer.h"
+#include "platform/render/RenderQuality.h"
 #include "platform/render/Window.h"
 #include "platform/render/scene/Light.h"
 #include "platform/ui/RectTransform.h"
@@ -98,6 +99,45 @@ TEST_F(OffscreenSceneTest, TheCamerasRightIsTheScreensRightAndFrontFacesShow) {
     EXPECT_GT(blue.b, 180.0f) << "the sunlit front face of the baked box";
     EXPECT_LT(blue.r + blue.g, 10.0f);
     EXPECT_EQ(probe(shot, {kSize.x / 2, kSize.y / 2}), glm::vec3(0, 0, 0));
+}
+
+// A pillar on open ground under a low sun: at High quality the ground behind it
+// darkens where its shadow falls, at Low it is lit like the ground beside it.
+// Moving the camera a little leaves the shadow where it was.
+TEST_F(OffscreenSceneTest, HighQualityCastsSunShadowsThatLowDoesNot) {
+    installSceneRendering(world, *gl, [] { return kSize; });
+    world.addPhaseHook(FramePhase::Render, [] { finishSceneFrame(*gl); });
+    Camera& cam = camera("Eye", {0, 9, -4});
+    cam.gameObject().transform().localRotation = quatFromEulerDegrees({45, 0, 0});
+    object("Sun").transform().localRotation = quatFromEulerDegrees({45, 90, 0}); // down and towards +x
+    world.find("Sun")->addComponent<Light>();
+    auto& ground = object("Ground").addComponent<MeshRenderer>();
+    ground.shape = MeshShape::Plane;
+    ground.size = {60, 0, 60};
+    ground.isStatic = true;
+    ground.baseColor = {0.45f, 0.45f, 0.45f, 1};
+    MeshRenderer& pillar = box("Pillar", {0, 1.5f, 6}, true);
+    pillar.size = {1, 3, 1};
+
+    const auto ground_at = [&](const Image& shot, glm::vec3 p) {
+        const glm::vec3 s = cam.worldToScreen(p, kSize);
+        return probe(shot, {static_cast<int>(s.x), static_cast<int>(s.y)});
+    };
+    const glm::vec3 shaded{2, 0, 6}; // the shadow reaches 3 m past the pillar's far side
+    const glm::vec3 open{-3, 0, 6};
+    const auto brightness = [](glm::vec3 c) { return c.r + c.g + c.b; };
+
+    gl->setQuality(RenderQuality::High);
+    const Image high = render(2);
+    cam.gameObject().transform().localPosition += glm::vec3(0.37f, 0, 0.21f);
+    const Image moved = render(1);
+    gl->setQuality(RenderQuality::Low);
+    const Image low = render(2);
+
+    EXPECT_LT(brightness(ground_at(high, shaded)), 0.75f * brightness(ground_at(high, open)));
+    EXPECT_LT(brightness(ground_at(moved, shaded)), 0.75f * brightness(ground_at(moved, open)));
+    EXPECT_NEAR(brightness(ground_at(low, shaded)), brightness(ground_at(low, open)), 12.0f);
+    EXPECT_GT(gl->frameStats().drawCalls, 0);
 }
 
 TEST_F(OffscreenSceneTest, ShowcaseShowsSkyGroundGeometryAndTheUiPanel) {

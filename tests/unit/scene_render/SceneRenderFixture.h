@@ -28,6 +28,7 @@ public:
     std::map<std::uint32_t, std::size_t> liveMeshes; // id -> vertex count
     int meshesCreated = 0;
     int texturesCreated = 0;
+    int lastTextureWidth = 0;
     FrameSettings settings;
     std::vector<Draw> draws;
     std::vector<Particle> particles;
@@ -39,8 +40,9 @@ public:
         return MeshId{next_++};
     }
     void releaseMesh(MeshId mesh) override { liveMeshes.erase(mesh.value); }
-    TextureId createTexture(int, int, const std::uint8_t*, bool, bool) override {
+    TextureId createTexture(int width, int, const std::uint8_t*, bool, bool) override {
         ++texturesCreated;
+        lastTextureWidth = width;
         return TextureId{next_++};
     }
     void releaseTexture(TextureId) override {}
