@@ -16,6 +16,7 @@
 #include "levelplay/objectives/HeadShotObjective.h"
 #include "levelplay/objectives/ObjectiveSet.h"
 #include "levelplay/objectives/ZombieWaves.h"
+#include "levelplay/hud/WeaponInHandPanel.h"
 
 namespace ridgeline {
 
@@ -27,6 +28,7 @@ void registerLevelPlayTypes() {
     RotateThis::staticType();
     GamePlaySoundEffects::staticType();
     TargetMarks::staticType();
+    WeaponInHandPanel::staticType();
     addHeadShotClip();
     ObjectiveSet::staticType();
     HeadShotObjective::staticType();

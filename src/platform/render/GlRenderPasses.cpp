@@ -84,7 +84,7 @@ bool GlRenderer::drawShadowMap() {
     glBindBuffer(GL_ARRAY_BUFFER, instanceBuffer_);
     for (const DrawBatch& batch : queue_.opaqueBatches()) {
         const GlMesh* mesh = resources_->mesh(batch.mesh);
-        if (mesh == nullptr || !batch.material.lit) continue;
+        if (mesh == nullptr || !batch.material.lit || !batch.material.castsShadow) continue;
         bindInstances(batch, *mesh);
         glDrawElementsInstanced(GL_TRIANGLES, mesh->indexCount, GL_UNSIGNED_INT, nullptr,
                                 static_cast<GLsizei>(batch.instanceCount));

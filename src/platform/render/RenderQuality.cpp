@@ -6,8 +6,8 @@ QualityProfile qualityProfile(RenderQuality quality) {
     QualityProfile p;
     if (quality == RenderQuality::High) {
         p.sunShadows = true;
-        p.shadowMapSize = 2048;
-        p.shadowDistance = 90.0f;
+        p.shadowMapSize = 1024;
+        p.shadowDistance = 60.0f;
         p.softParticles = true;
         p.highDetailProps = true;
         p.surfaceTextureSize = 512;

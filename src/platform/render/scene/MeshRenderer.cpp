@@ -32,6 +32,8 @@ Material MeshRenderer::material(TextureId textureId) const {
     m.transparent = transparent;
     m.uvScale = uvScale;
     m.rim = rimLight;
+    // Open ground (planes, terrain) would fill the whole shadow map for shadows nobody sees.
+    m.castsShadow = shape != MeshShape::Plane && shape != MeshShape::Terrain;
     return m;
 }
 
