@@ -17,6 +17,7 @@
 #include "levelplay/objectives/ObjectiveSet.h"
 #include "levelplay/objectives/ZombieWaves.h"
 #include "levelplay/hud/WeaponInHandPanel.h"
+#include "levelplay/look/FactionUniform.h"
 
 namespace ridgeline {
 
@@ -29,6 +30,7 @@ void registerLevelPlayTypes() {
     GamePlaySoundEffects::staticType();
     TargetMarks::staticType();
     WeaponInHandPanel::staticType();
+    FactionUniform::staticType();
     addHeadShotClip();
     ObjectiveSet::staticType();
     HeadShotObjective::staticType();

@@ -5,6 +5,7 @@
 #include "platform/kits/shooter/ShooterNpc.h"
 #include "platform/kits/shooter/ShooterPlayer.h"
 #include "platform/kits/shooter/Weapon.h"
+#include "platform/kits/shooter/viewmodel/ViewModelMotion.h"
 #include "platform/kits/shooter/WeaponSet.h"
 
 namespace rl {
@@ -13,6 +14,7 @@ void registerShooterTypes() {
     ShooterPlayer::staticType();
     WeaponSet::staticType();
     Weapon::staticType();
+    ViewModelMotion::staticType();
     MouseLook::staticType();
     Grenade::staticType();
     ShooterNpc::staticType();
