@@ -156,6 +156,7 @@ void GlRenderer::drawBatches(const std::vector<DrawBatch>& batches) {
     const GLint uvScale = activeWorld_->uniform("u_uvScale");
     const GLint lit = activeWorld_->uniform("u_lit");
     const GLint rim = activeWorld_->uniform("u_rim");
+    const GLint shine = activeWorld_->uniform("u_shine");
     const GLuint white = resources_->texture(whiteTexture_);
     glBindBuffer(GL_ARRAY_BUFFER, instanceBuffer_);
     for (const DrawBatch& batch : batches) {
@@ -166,6 +167,7 @@ void GlRenderer::drawBatches(const std::vector<DrawBatch>& batches) {
         glUniform2fv(uvScale, 1, glm::value_ptr(batch.material.uvScale));
         glUniform1i(lit, batch.material.lit ? 1 : 0);
         glUniform1f(rim, batch.material.rim);
+        glUniform1f(shine, batch.material.shine);
         glDrawElementsInstanced(GL_TRIANGLES, mesh->indexCount, GL_UNSIGNED_INT, nullptr,
                                 static_cast<GLsizei>(batch.instanceCount));
         ++current_.drawCalls;

@@ -17,6 +17,7 @@ uniform mat4 u_viewProjection;
 uniform vec2 u_uvScale;
 uniform bool u_lit;
 uniform float u_rim;
+uniform float u_shine;
 uniform vec3 u_toLight;
 uniform vec3 u_lightColor;
 uniform vec3 u_ambient;
@@ -53,8 +54,15 @@ void main() {
         v_light = u_ambient * hemisphere;
         sun = u_lightColor * diffuse;
         // A rim along the silhouette, so a figure stands off the ground behind it.
-        float edge = 1.0 - max(dot(n, normalize(u_cameraPosition - world.xyz)), 0.0);
+        vec3 toEye = normalize(u_cameraPosition - world.xyz);
+        float edge = 1.0 - max(dot(n, toEye), 0.0);
         v_light += (u_lightColor + u_skyTint) * (u_rim * edge * edge * edge);
+        if (u_shine > 0.0) {
+            // Polished metal and glass: the sun's highlight, and the sky at grazing angles.
+            float highlight = pow(max(dot(n, normalize(u_toLight + toEye)), 0.0), 32.0);
+            sun += u_lightColor * (u_shine * highlight * sign(diffuse));
+            v_light += u_skyTint * (u_shine * 0.35 * edge * edge);
+        }
     }
 #ifdef SUN_SHADOWS
     v_sun = sun;

@@ -15,12 +15,13 @@ struct Material {
     bool transparent = false;  // blended, drawn back to front after opaque geometry
     glm::vec2 uvScale{1.0f};   // texture repeats per mesh uv unit
     float rim = 0.0f;          // strength of the silhouette light, 0 none
+    float shine = 0.0f;        // strength of the sun's highlight and the sky's sheen, 0 matte
     bool castsShadow = true;   // drawn into the sun's shadow map (lit, opaque ones only)
 
     // Everything but the colour: equal keys can be drawn in one instanced call.
     bool sameBatchAs(const Material& other) const {
         return texture == other.texture && lit == other.lit && transparent == other.transparent &&
-               uvScale == other.uvScale && rim == other.rim &&
+               uvScale == other.uvScale && rim == other.rim && shine == other.shine &&
                castsShadow == other.castsShadow;
     }
 };

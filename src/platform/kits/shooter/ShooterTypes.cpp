@@ -5,6 +5,7 @@
 #include "platform/kits/shooter/ShooterNpc.h"
 #include "platform/kits/shooter/ShooterPlayer.h"
 #include "platform/kits/shooter/Weapon.h"
+#include "platform/kits/shooter/viewmodel/GunModel.h"
 #include "platform/kits/shooter/viewmodel/ViewModelMotion.h"
 #include "platform/kits/shooter/WeaponSet.h"
 
@@ -15,6 +16,7 @@ void registerShooterTypes() {
     WeaponSet::staticType();
     Weapon::staticType();
     ViewModelMotion::staticType();
+    GunModel::staticType();
     MouseLook::staticType();
     Grenade::staticType();
     ShooterNpc::staticType();

@@ -16,7 +16,9 @@ void MeshRenderer::reflect(TypeBuilder<MeshRenderer>& t) {
         .field("transparent", &MeshRenderer::transparent)
         .field("isStatic", &MeshRenderer::isStatic)
         .field("rimLight", &MeshRenderer::rimLight)
-        .field("highDetail", &MeshRenderer::highDetail);
+        .field("highDetail", &MeshRenderer::highDetail)
+        .field("shine", &MeshRenderer::shine)
+        .field("castShadows", &MeshRenderer::castShadows);
 }
 
 MeshRenderer::~MeshRenderer() { EnabledRegistry<MeshRenderer>::remove(*this); }
@@ -32,8 +34,9 @@ Material MeshRenderer::material(TextureId textureId) const {
     m.transparent = transparent;
     m.uvScale = uvScale;
     m.rim = rimLight;
+    m.shine = shine;
     // Open ground (planes, terrain) would fill the whole shadow map for shadows nobody sees.
-    m.castsShadow = shape != MeshShape::Plane && shape != MeshShape::Terrain;
+    m.castsShadow = castShadows && shape != MeshShape::Plane && shape != MeshShape::Terrain;
     return m;
 }
 

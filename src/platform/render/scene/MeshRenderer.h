@@ -61,6 +61,8 @@ public:
     bool isStatic = false;
     float rimLight = 0.0f;   // silhouette light, 0..1: figures that must read at range
     bool highDetail = false; // drawn only at high render quality (extra plants, clutter)
+    float shine = 0.0f;      // 0 matte .. 1 polished: the sun's highlight and a sheen of sky
+    bool castShadows = true; // planes and terrain never cast (open ground)
 
     MeshRenderer() = default;
     MeshRenderer(const MeshRenderer& other) = default;
