@@ -9,6 +9,12 @@
 #include "levelplay/ShakeBehavior.h"
 #include "levelplay/controls/PauseKeys.h"
 #include "levelplay/controls/PlayMouseCapture.h"
+#include "levelplay/feedback/DamageDirection.h"
+#include "levelplay/feedback/FeedbackSounds.h"
+#include "levelplay/feedback/HitFeedback.h"
+#include "levelplay/feedback/KillConfirmation.h"
+#include "levelplay/feedback/LowTimeWarning.h"
+#include "levelplay/feedback/ReloadRing.h"
 #include "levelplay/fairstart/TargetMarks.h"
 #include "levelplay/objectives/BomberObjective.h"
 #include "levelplay/objectives/EscapeObjective.h"
@@ -40,6 +46,12 @@ void registerLevelPlayTypes() {
     FailReasonText::staticType();
     PlayMouseCapture::staticType();
     PauseKeys::staticType();
+    HitFeedback::staticType();
+    KillConfirmation::staticType();
+    DamageDirection::staticType();
+    ReloadRing::staticType();
+    LowTimeWarning::staticType();
+    addFeedbackClips();
 }
 
 } // namespace ridgeline

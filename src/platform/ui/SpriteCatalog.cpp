@@ -10,7 +10,9 @@ constexpr glm::vec4 kWhite{1.0f};
 
 SpriteBorder uniform(float width) { return {width, width, width, width}; }
 
-// White line-art glyphs for tinting: back, forward, close, confirm, add, pause.
+// White line-art glyphs for tinting: back, forward, close, confirm, add,
+// pause, and the hit marker's four diagonal ticks around an open centre
+// (so the reticle stays clear under it).
 rl::Image glyph(const char* which) {
     constexpr int size = 64;
     rl::Canvas canvas(size, size);
@@ -33,6 +35,12 @@ rl::Image glyph(const char* which) {
     } else if (w == "plus") {
         canvas.fill(shape::unite(shape::segment({0.5f, 0.22f}, {0.5f, 0.78f}, t),
                                  shape::segment({0.22f, 0.5f}, {0.78f, 0.5f}, t)),
+                    kWhite);
+    } else if (w == "hitTicks") {
+        constexpr float in = 0.33f, out = 0.1f;
+        canvas.fill(shape::unite(shape::unite(shape::segment({in, in}, {out, out}, t), shape::segment({1 - in, in}, {1 - out, out}, t)),
+                                 shape::unite(shape::segment({in, 1 - in}, {out, 1 - out}, t),
+                                              shape::segment({1 - in, 1 - in}, {1 - out, 1 - out}, t))),
                     kWhite);
     } else if (w == "pause") {
         canvas.fill(shape::unite(shape::box({0.36f, 0.5f}, {0.07f, 0.26f}, 0.03f),
@@ -109,7 +117,7 @@ void SpriteCatalog::addBuiltins() {
     for (int v = 0; v < 4; ++v) {
         addGenerated("portrait" + std::to_string(v), {128, 128}, {}, [v] { return TG::portrait(128, v); });
     }
-    for (const char* name : {"arrowLeft", "arrowRight", "close", "check", "plus", "pause"}) {
+    for (const char* name : {"arrowLeft", "arrowRight", "close", "check", "plus", "pause", "hitTicks"}) {
         addGenerated(name, {64, 64}, {}, [name] { return glyph(name); });
     }
     addGenerated("camouflage", {256, 256}, {}, [] { return TG::camouflage(256); });

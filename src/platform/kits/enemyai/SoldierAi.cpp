@@ -198,7 +198,7 @@ bool SoldierAi::shootAtPlayer() {
     const float distance = glm::distance(eyePosition(), player->presenceEye());
     const float firing = firingSince_ < 0.0 ? 0.0f : static_cast<float>(now() - firingSince_);
     const bool hit = Random::global().value() < hitChance(distance, firing);
-    if (hit) player->hurtByEnemy(damage);
+    if (hit) player->hurtByEnemy(damage, eyePosition());
     return hit;
 }
 

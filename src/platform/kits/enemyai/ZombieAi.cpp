@@ -118,7 +118,7 @@ void ZombieAi::attack(PlayerPresence& player, float dt) {
     EnemySteering::face(self, feet, turnSpeed, dt);
     if (strikeAt_ >= 0.0 && now() >= strikeAt_) {
         strikeAt_ = -1.0;
-        if (distance <= attackRange + kReachSlack) player.hurtByEnemy(attackDamage);
+        if (distance <= attackRange + kReachSlack) player.hurtByEnemy(attackDamage, self.position());
     }
     if (strikeAt_ >= 0.0) return; // the blow is on its way
     if (distance > attackRange + kReachSlack) {

@@ -54,7 +54,7 @@ BlastResult explode(const glm::vec3& centre, float radius, float damage) {
         if (ShooterPlayer* p = World::current().findComponent<ShooterPlayer>()) {
             const float d = glm::distance(p->eyePosition() - glm::vec3(0, 0.8f, 0), centre);
             if (d <= radius && !p->isDead()) {
-                p->ApplyDamage(kPlayerShare * blastDamageAt(d, radius, damage));
+                p->hurtFrom(kPlayerShare * blastDamageAt(d, radius, damage), centre);
                 result.playerHurt = true;
             }
         }

@@ -4,6 +4,7 @@
 #include <tuple>
 
 #include "platform/engine/Log.h"
+#include "platform/kits/shooter/CombatLog.h"
 #include "platform/engine/World.h"
 #include "platform/reflect/ComponentType.h"
 
@@ -56,6 +57,7 @@ void unanswered(const std::string& what) { logLine("kit report not delivered (no
 } // namespace
 
 bool enemyDied(const std::string& hitBody, float distance, const std::optional<std::string>& killBy) {
+    CombatLog::enemyKilled(hitBody, distance);
     const Controller controller = findController();
     const std::string what = "NPCDie(" + hitBody + ", " + std::to_string(distance) + ", " + killBy.value_or("") + ")";
     if (!controller.component) {

@@ -19,8 +19,9 @@ public:
     // How much of him shows, 0..1, from his stance: 1 standing upright,
     // less crouched or lying down. Cover is the watcher's own business.
     virtual float presenceVisibility() const = 0;
-    // An enemy's round or blow lands on him.
-    virtual void hurtByEnemy(float damage) = 0;
+    // An enemy's round or blow lands on him; `from` is where it came from
+    // (the HUD shows the direction).
+    virtual void hurtByEnemy(float damage, const glm::vec3& from) = 0;
 
 protected:
     ~PlayerPresence() = default;

@@ -8,6 +8,7 @@
 
 #include "platform/engine/World.h"
 #include "platform/kits/shooter/AimTest.h"
+#include "platform/kits/shooter/CombatLog.h"
 #include "platform/kits/shooter/KitControls.h"
 #include "platform/kits/shooter/LevelReports.h"
 #include "platform/kits/shooter/MouseLook.h"
@@ -81,6 +82,17 @@ glm::vec3 ShooterPlayer::presenceFeet() const {
 
 void ShooterPlayer::ApplyDamage(float amount) {
     if (dead_ || amount <= 0.0f) return;
+    CombatLog::playerHurt(amount, std::nullopt);
+    hurt(amount);
+}
+
+void ShooterPlayer::hurtFrom(float amount, const glm::vec3& from) {
+    if (dead_ || amount <= 0.0f) return;
+    CombatLog::playerHurt(amount, from);
+    hurt(amount);
+}
+
+void ShooterPlayer::hurt(float amount) {
     hitPoints -= amount;
     painAlpha_ = std::max(painAlpha_, std::min(0.7f, 0.3f + amount / 50.0f));
     if (GameObject* fade = painFade.get()) fade->setActive(true);
@@ -139,6 +151,7 @@ Routine ShooterPlayer::dieRoutine() {
 }
 
 void ShooterPlayer::ShowHitMarker() {
+    CombatLog::enemyHit();
     hitMarkerAlpha_ = 1.0f;
     setAlpha(hitMarker, hitMarkerAlpha_);
 }

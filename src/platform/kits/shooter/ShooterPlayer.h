@@ -44,8 +44,10 @@ public:
     float hitMarkerSeconds = 0.25f;
     float deathEffectSeconds = 1.5f; // from the fatal hit to the report
 
-    // Hurts the player; ignored once dead.
+    // Hurts the player; ignored once dead. hurtFrom also tells the HUD
+    // where the harm came from (CombatLog).
     void ApplyDamage(float amount);
+    void hurtFrom(float amount, const glm::vec3& from);
     // Adds hit points up to maximumHitPoints: at once, or (food and drink)
     // spread over foodHealSeconds. Ignored once dead.
     void HealPlayer(float amount, bool isFoodOrDrink);
@@ -64,7 +66,7 @@ public:
     glm::vec3 presenceEye() const override { return eyePosition(); }
     glm::vec3 presenceFeet() const override;
     float presenceVisibility() const override { return 1.0f; }
-    void hurtByEnemy(float damage) override { ApplyDamage(damage); }
+    void hurtByEnemy(float damage, const glm::vec3& from) override { hurtFrom(damage, from); }
 
     static void reflect(TypeBuilder<ShooterPlayer>& t);
 
@@ -73,6 +75,7 @@ protected:
     void onLateUpdate() override;
 
 private:
+    void hurt(float amount);
     void walk(float dt);
     void aimTest();
     void fadeOverlays(float dt);

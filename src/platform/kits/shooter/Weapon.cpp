@@ -220,8 +220,15 @@ void Weapon::Reload() {
     startRoutine(reloadRoutine());
 }
 
+float Weapon::reloadProgress() const {
+    if (!reloading_) return 0.0f;
+    if (reloadTime <= 0.0f) return 1.0f;
+    return std::clamp(static_cast<float>((now() - reloadStartedAt_) / reloadTime), 0.0f, 1.0f);
+}
+
 Routine Weapon::reloadRoutine() {
     reloading_ = true;
+    reloadStartedAt_ = now();
     setAiming(false);
     if (WeaponSet* s = set()) s->playReloadSound();
     co_await waitSeconds(reloadTime);

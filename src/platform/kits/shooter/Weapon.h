@@ -66,6 +66,8 @@ public:
     void Reload();
 
     bool reloading() const { return reloading_; }
+    // How far the reload in progress has come, 0..1 of reloadTime; 0 when none is.
+    float reloadProgress() const;
     bool aiming() const { return aiming_; }
     // Aimed through a scope.
     bool scoped() const { return aiming_ && hasScope(); }
@@ -104,6 +106,7 @@ private:
     float bloom_ = 0.0f;
     float normalFieldOfView_ = 0.0f;
     bool reloading_ = false;
+    double reloadStartedAt_ = 0.0;
     bool aiming_ = false;
 };
 

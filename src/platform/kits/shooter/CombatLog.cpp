@@ -1,0 +1,42 @@
+#include "platform/kits/shooter/CombatLog.h"
+
+#include "platform/kits/shooter/SerialRing.h"
+
+namespace rl {
+
+namespace {
+
+SerialRing<CombatEvent, 32>& board() {
+    static SerialRing<CombatEvent, 32> ring;
+    return ring;
+}
+
+void record(CombatEvent e) { board().push(std::move(e)); }
+
+} // namespace
+
+void CombatLog::enemyHit() { record({CombatEvent::Kind::EnemyHit}); }
+
+void CombatLog::enemyKilled(const std::string& hitBody, float distance) {
+    CombatEvent e{CombatEvent::Kind::EnemyKilled};
+    e.hitBody = hitBody;
+    e.distance = distance;
+    record(std::move(e));
+}
+
+void CombatLog::playerHurt(float amount, std::optional<glm::vec3> from) {
+    CombatEvent e{CombatEvent::Kind::PlayerHurt};
+    e.amount = amount;
+    e.from = from;
+    record(std::move(e));
+}
+
+std::vector<CombatEvent> CombatLog::since(std::uint64_t& lastSerial) {
+    std::vector<CombatEvent> out;
+    board().since(lastSerial, [&](const CombatEvent& e) { out.push_back(e); });
+    return out;
+}
+
+std::uint64_t CombatLog::latestSerial() { return board().latest(); }
+
+} // namespace rl
