@@ -11,6 +11,7 @@
 #include "InputPump.h"
 #include "Presentation.h"
 #include "Registration.h"
+#include "SaveNotice.h"
 #include "adview/AdInput.h"
 #include "adview/AdPainter.h"
 #include "platform/adsdk/AdSystem.h"
@@ -59,6 +60,11 @@ bool Game::openStore(std::string& error) {
         return true;
     }
     const std::string path = choice.empty() ? SettingsStore::defaultPath() : choice;
+    if (path.empty()) {
+        error = "no folder for the settings store: neither XDG_DATA_HOME nor HOME names one "
+                "(set one, or use --store PATH or --store memory)";
+        return false;
+    }
     store_ = SettingsStore::openFile(path, &error);
     if (!store_) error = "cannot open the settings store " + path + ": " + error;
     return store_ != nullptr;
@@ -120,7 +126,10 @@ bool Game::boot(std::string& error) {
             const AdScreenMapping mapping(glm::vec2(presentation_->viewportSize()));
             adPainter_->draw(r, ads_->presenter().describe(), mapping, adInput_->pressed());
         },
-        [this](Renderer& r) { overlay_->draw(r); });
+        [this](Renderer& r) {
+            drawSaveNotice(r, *store_, glm::vec2(presentation_->viewportSize()));
+            overlay_->draw(r);
+        });
     // The ads draw their sprites through the UI's library, which owns the textures.
     adPainter_ = std::make_unique<AdPainter>(UiSystem::forWorld(*world_).sprites(), ui::FontSet::standard());
     if (Window* window = presentation_->window()) {
@@ -168,8 +177,14 @@ void Game::advanceFrame() { frame(options_.dt); }
 bool Game::screenshot(const std::string& file, std::string& error) { return presentation_->screenshot(file, error); }
 
 int Game::run() {
-    const int status = runMode();
+    int status = runMode();
     if (options_.stats) std::printf("%s\n", stats_.summary(peakRssMegabytes()).c_str());
+    // Progress that never reached the disk is said, not dropped in silence.
+    store_->commit();
+    if (const std::string unsaved = store_->unsavedReport(); !unsaved.empty()) {
+        std::fprintf(stderr, "ridgeline: %s\n", unsaved.c_str());
+        if (status == 0) status = kUnsavedStatus;
+    }
     return status;
 }
 
@@ -181,7 +196,8 @@ int Game::runMode() {
 
 int Game::runScript() {
     const ScriptResult result = console_->runScript(options_.script);
-    return result.failed == 0 && result.ran ? 0 : 1;
+    if (!result.ran) return 2; // no script to speak of: a usage error, like a bad option
+    return result.failed == 0 ? 0 : 1;
 }
 
 int Game::runLoop() {

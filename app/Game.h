@@ -37,8 +37,10 @@ public:
     // first scene. Content errors are thrown as ContentError; other failures
     // return false with a reason.
     bool boot(std::string& error);
-    // Runs until quit, --run seconds, or the end of the script; returns the exit status.
+    // Runs until quit, --run seconds, or the end of the script; returns the
+    // exit status, kUnsavedStatus when settings could not be saved.
     int run();
+    static constexpr int kUnsavedStatus = 4;
 
     World& world() override { return *world_; }
     SettingsStore& store() override { return *store_; }

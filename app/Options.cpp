@@ -30,6 +30,8 @@ const char* usageText() {
 
 namespace {
 
+constexpr float kMaxRunSeconds = 86400.0f;
+
 bool parseFloat(std::string_view s, float& out) {
     auto r = std::from_chars(s.data(), s.data() + s.size(), out);
     return r.ec == std::errc() && r.ptr == s.data() + s.size();
@@ -98,15 +100,17 @@ std::optional<Options> parseOptions(int argc, char** argv, std::string& error) {
             o.seed = seed;
         } else if (a == "--dt") {
             const char* v = value("seconds");
-            if (!v || !parseFloat(v, o.dt) || !(o.dt > 0.0f) || o.dt > 1.0f) {
-                error = "--dt needs seconds between 0 and 1";
+            // Below a tenth of a millisecond a second of play is ten thousand frames.
+            if (!v || !parseFloat(v, o.dt) || !(o.dt >= 1e-4f && o.dt <= 1.0f)) {
+                error = "--dt needs seconds from 0.0001 to 1";
                 return std::nullopt;
             }
         } else if (a == "--run") {
             const char* v = value("seconds");
             float s = 0.0f;
-            if (!v || !parseFloat(v, s) || s < 0.0f) {
-                error = "--run needs a number of seconds";
+            // NaN would never be reached; a month of frames is a mistake too.
+            if (!v || !parseFloat(v, s) || !(s >= 0.0f && s <= kMaxRunSeconds)) {
+                error = "--run needs seconds from 0 to " + std::to_string(static_cast<int>(kMaxRunSeconds));
                 return std::nullopt;
             }
             o.runSeconds = s;

@@ -1,11 +1,10 @@
 #include "platform/console/Console.h"
 
-#include <fstream>
 #include <iostream>
-#include <sstream>
 
 #include "platform/console/ConsoleHost.h"
 #include "platform/console/Lexer.h"
+#include "platform/engine/FileRead.h"
 
 namespace rl {
 
@@ -105,14 +104,17 @@ ScriptResult Console::runScriptText(std::string_view text, const std::string& fi
 }
 
 ScriptResult Console::runScript(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    if (!in) {
-        *out_ << "FAIL " << path << ": cannot read the script\n0 passed, 1 failed" << std::endl;
+    // A folder reads as empty and a device (/dev/zero) never ends: both are refused.
+    std::string text;
+    const FileReadStatus status = readWholeFile(path, kMaxScriptBytes, text);
+    if (status != FileReadStatus::Ok) {
+        const std::string why = status == FileReadStatus::Missing || status == FileReadStatus::Unreadable
+                                    ? "cannot read the script"
+                                    : describe(status, kMaxScriptBytes);
+        *out_ << "FAIL " << path << ": " << why << "\n0 passed, 1 failed" << std::endl;
         return ScriptResult{0, 1, false};
     }
-    std::ostringstream text;
-    text << in.rdbuf();
-    return runScriptText(text.str(), path);
+    return runScriptText(text, path);
 }
 
 LineResult Console::runLine(std::string_view text, std::string_view lineContext) {

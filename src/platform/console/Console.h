@@ -40,7 +40,9 @@ public:
     Console& operator=(const Console&) = delete;
 
     // Runs every line of the file in order, frames passing only through the
-    // commands that advance them. An unreadable file is one failure.
+    // commands that advance them. A file that is unreadable, no regular file
+    // or larger than kMaxScriptBytes is one failure, and `ran` stays false.
+    static constexpr std::size_t kMaxScriptBytes = 8u << 20;
     ScriptResult runScript(const std::string& path);
     // The same for script text in memory; `fileName` names it in FAIL lines.
     ScriptResult runScriptText(std::string_view text, const std::string& fileName);

@@ -1,4 +1,5 @@
-// Commands on the settings store: pref.int, pref.float, pref.string, pref.has, pref.clear.
+// Commands on the settings store: pref.int, pref.float, pref.string, pref.has,
+// pref.clear, and pref.limit / pref.saving for a disk that fills up.
 #include "platform/console/BuiltinCommands.h"
 #include "platform/console/CommandContext.h"
 #include "platform/console/CommandTable.h"
@@ -49,6 +50,22 @@ Reply prefClear(CommandContext& ctx, const Tokens& args) {
     return Reply::output();
 }
 
+// A simulated full disk: the store file may grow to about BYTES (0: no limit).
+Reply prefLimit(CommandContext& ctx, const Tokens& args) {
+    ctx.requireArgs(args, 1, 1);
+    const long long bytes = CommandContext::integerArg(args[0], "the size");
+    if (bytes < 0) throw CommandError("the size cannot be negative");
+    ctx.store().limitFileSize(static_cast<std::size_t>(bytes));
+    return Reply::output();
+}
+
+// `ok`, or `failing: REASON` while commits fail (the player sees a notice then).
+Reply prefSaving(CommandContext& ctx, const Tokens& args) {
+    ctx.requireArgs(args, 0, 0);
+    const SettingsStore& store = ctx.store();
+    return Reply::output(store.commitFailing() ? "failing: " + store.failureReason() : "ok");
+}
+
 } // namespace
 
 void addStoreCommands(CommandTable& table) {
@@ -57,6 +74,8 @@ void addStoreCommands(CommandTable& table) {
     table.add("pref.string", "pref.string KEY [VALUE]", prefString);
     table.add("pref.has", "pref.has KEY", prefHas);
     table.add("pref.clear", "pref.clear", prefClear);
+    table.add("pref.limit", "pref.limit BYTES", prefLimit);
+    table.add("pref.saving", "pref.saving", prefSaving);
 }
 
 } // namespace rl

@@ -1,7 +1,7 @@
 #include "platform/reflect/JsonDocument.h"
 
-#include <filesystem>
-#include <fstream>
+#include "platform/engine/FileRead.h"
+
 #include <vector>
 
 namespace rl {
@@ -171,20 +171,9 @@ bool findInPreOrder(const Json& node, const Json* target, long& index) {
 } // namespace
 
 std::unique_ptr<JsonDocument> JsonDocument::load(const std::string& path) {
-    namespace fs = std::filesystem;
-    std::error_code ec;
-    if (fs::exists(path, ec) && !fs::is_regular_file(path, ec)) throw ContentError(path, {1, 1}, "not a regular file");
-    std::ifstream in(path, std::ios::binary);
-    if (!in) throw ContentError(path, {1, 1}, "cannot open the file");
-    // Read through the cap rather than trusting a size the file reports.
     std::string text;
-    char chunk[1 << 16];
-    while (text.size() <= maxFileBytes && in.read(chunk, sizeof chunk).gcount() > 0) {
-        text.append(chunk, static_cast<std::size_t>(in.gcount()));
-    }
-    if (text.size() > maxFileBytes) {
-        throw ContentError(path, {1, 1}, "the file is larger than " + std::to_string(maxFileBytes >> 20) + " MB");
-    }
+    const FileReadStatus status = readWholeFile(path, maxFileBytes, text);
+    if (status != FileReadStatus::Ok) throw ContentError(path, {1, 1}, describe(status, maxFileBytes));
     return parse(text, path);
 }
 

@@ -3,11 +3,18 @@
 #include "platform/engine/Log.h"
 #include "platform/store/SqliteSettingsFile.h"
 
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <algorithm>
 #include <bit>
+#include <cerrno>
 #include <chrono>
 #include <cstdlib>
+#include <cstring>
 #include <filesystem>
 #include <system_error>
+#include <vector>
 
 namespace rl {
 
@@ -46,10 +53,33 @@ bool moveAside(const std::string& path, std::string& aside, std::string& error) 
     return true;
 }
 
+// Folders made here are the player's alone; existing ones are left as they are.
+bool makePrivateFolders(const fs::path& folder, std::error_code& ec) {
+    if (folder.empty() || fs::exists(folder, ec)) return !ec;
+    if (!makePrivateFolders(folder.parent_path(), ec)) return false;
+    fs::create_directory(folder, ec);
+    if (!ec) fs::permissions(folder, fs::perms::owner_all, fs::perm_options::replace, ec);
+    return !ec;
+}
+
+// The file holds the player's name and progress: created 0600 before SQLite
+// opens it (its journal files take the same mode), an older wider one narrowed.
+bool makePrivateFile(const std::string& path, std::string& error) {
+    const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_CLOEXEC, 0600);
+    if (fd < 0) {
+        error = std::strerror(errno);
+        return false;
+    }
+    ::close(fd);
+    std::error_code ec;
+    fs::permissions(path, fs::perms::group_all | fs::perms::others_all, fs::perm_options::remove, ec);
+    return true;
+}
+
 } // namespace
 
-SettingsStore::SettingsStore(std::unique_ptr<SqliteSettingsFile> file, StoredValueMap values)
-    : file_(std::move(file)), values_(std::move(values)) {}
+SettingsStore::SettingsStore(std::unique_ptr<SqliteSettingsFile> file, StoredValueMap values, std::string path)
+    : file_(std::move(file)), values_(std::move(values)), path_(std::move(path)) {}
 
 SettingsStore::~SettingsStore() { commit(); }
 
@@ -64,23 +94,23 @@ std::unique_ptr<SettingsStore> SettingsStore::openFile(const std::string& path, 
     };
 
     std::error_code ec;
-    const fs::path parent = fs::path(path).parent_path();
-    if (!parent.empty()) fs::create_directories(parent, ec);
-    if (ec) return fail(ec.message());
+    if (!makePrivateFolders(fs::path(path).parent_path(), ec)) return fail(ec.message());
 
     StoredValueMap values;
     auto status = SqliteSettingsFile::OpenStatus::Failed;
     std::string reason;
+    if (!makePrivateFile(path, reason)) return fail(reason);
     auto file = SqliteSettingsFile::open(path, values, status, reason);
     if (status == SqliteSettingsFile::OpenStatus::Damaged) {
         std::string aside;
         if (!moveAside(path, aside, reason)) return fail(reason);
         logLine("settings store: damaged file " + path + " (" + reason + ") moved aside to " + aside +
                 ", starting empty");
+        if (!makePrivateFile(path, reason)) return fail(reason);
         file = SqliteSettingsFile::open(path, values, status, reason);
     }
     if (status != SqliteSettingsFile::OpenStatus::Ok) return fail(reason);
-    return std::unique_ptr<SettingsStore>(new SettingsStore(std::move(file), std::move(values)));
+    return std::unique_ptr<SettingsStore>(new SettingsStore(std::move(file), std::move(values), path));
 }
 
 std::string SettingsStore::defaultPath() {
@@ -90,10 +120,10 @@ std::string SettingsStore::defaultPath() {
     std::string base;
     if (dataHome && dataHome[0] == '/') {
         base = dataHome;
-    } else if (home && home[0] != '\0') {
+    } else if (home && home[0] == '/') {
         base = std::string(home) + "/.local/share";
     } else {
-        base = ".";
+        return {}; // not the working folder: saves there would be lost or scattered
     }
     return base + "/ridgeline/settings.db";
 }
@@ -166,15 +196,64 @@ void SettingsStore::commit() {
     if (writePending()) {
         changedKeys_.clear();
         clearPending_ = false;
+    } else {
+        failureReason_ = file_->lastError();
+        file_->abandon();
+        writeKeysOneByOne();
+    }
+    if (pendingWrites() == 0) {
         if (lastCommitFailed_) logLine("settings store: commits work again");
         lastCommitFailed_ = false;
+        failureReason_.clear();
         return;
     }
-    const std::string reason = file_->lastError();
-    file_->abandon();
     // One line per run of failures, not one per frame.
-    if (!lastCommitFailed_) logLine("settings store: commit failed, retrying next frame: " + reason);
+    if (!lastCommitFailed_) logLine("settings store: commit failed, retrying next frame: " + failureReason_);
     lastCommitFailed_ = true;
+}
+
+void SettingsStore::writeKeysOneByOne() {
+    if (clearPending_) {
+        // Keys written after the clear must not land before it.
+        if (!file_->begin() || !file_->eraseAll() || !file_->finish()) {
+            file_->abandon();
+            return;
+        }
+        clearPending_ = false;
+    }
+    std::vector<std::string> keys(changedKeys_.begin(), changedKeys_.end());
+    const auto bytes = [this](const std::string& key) {
+        const StoredValue* value = find(key);
+        const auto* text = value ? std::get_if<std::string>(value) : nullptr;
+        return key.size() + (text ? text->size() : sizeof(std::int32_t));
+    };
+    std::stable_sort(keys.begin(), keys.end(), [&](const auto& a, const auto& b) { return bytes(a) < bytes(b); });
+    for (const std::string& key : keys) {
+        if (writeKey(key)) {
+            changedKeys_.erase(changedKeys_.find(key));
+        } else {
+            failureReason_ = file_->lastError();
+            file_->abandon();
+        }
+    }
+}
+
+bool SettingsStore::writeKey(const std::string& key) {
+    if (!file_->begin()) return false;
+    const StoredValue* value = find(key);
+    if (!(value ? file_->put(key, *value) : file_->erase(key))) return false;
+    return file_->finish();
+}
+
+std::string SettingsStore::unsavedReport() const {
+    const std::size_t n = pendingWrites();
+    if (n == 0) return {};
+    return std::to_string(n) + (n == 1 ? " setting" : " settings") + " could not be saved to " + path_ +
+           (failureReason_.empty() ? "" : ": " + failureReason_);
+}
+
+void SettingsStore::limitFileSize(std::size_t bytes) {
+    if (file_) file_->setSizeLimit(bytes);
 }
 
 bool SettingsStore::writePending() {

@@ -4,7 +4,10 @@
 
 #include <sqlite3.h>
 
+#include <algorithm>
 #include <bit>
+#include <cerrno>
+#include <cstdlib>
 
 namespace rl {
 
@@ -235,6 +238,25 @@ void SqliteSettingsFile::abandon() {
     if (!sqlite3_get_autocommit(db_)) run(rollback_);
 }
 
-std::string SqliteSettingsFile::lastError() const { return sqlite3_errmsg(db_); }
+std::string SqliteSettingsFile::lastError() const {
+    // SQLite reports some writes a full disk refused as "disk I/O error";
+    // the system's error number tells them apart.
+    const int code = sqlite3_extended_errcode(db_);
+    const int system = sqlite3_system_errno(db_);
+    if (primaryCode(code) == SQLITE_FULL || system == ENOSPC || system == EDQUOT) {
+        return std::string("disk full (") + sqlite3_errmsg(db_) + ")";
+    }
+    return sqlite3_errmsg(db_);
+}
+
+bool SqliteSettingsFile::setSizeLimit(std::size_t bytes) {
+    std::string pageSize;
+    if (queryText("PRAGMA page_size", pageSize) != SQLITE_OK) return false;
+    const long long page = std::max(1LL, std::atoll(pageSize.c_str()));
+    // SQLite's own ceiling stands in for "no cap".
+    const long long pages = bytes == 0 ? 4294967294LL : std::max(1LL, static_cast<long long>(bytes) / page);
+    std::string applied;
+    return queryText(("PRAGMA max_page_count=" + std::to_string(pages)).c_str(), applied) == SQLITE_OK;
+}
 
 } // namespace rl

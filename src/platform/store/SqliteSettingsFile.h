@@ -37,7 +37,11 @@ public:
     bool finish();
     void abandon();
 
+    // The last failure in words; a full disk (or store size limit) says "disk full".
     std::string lastError() const;
+    // Caps the file at about `bytes` (0: no cap), as a disk with that much
+    // room would; at least the pages already in use stay writable.
+    bool setSizeLimit(std::size_t bytes);
 
 private:
     explicit SqliteSettingsFile(sqlite3* db) : db_(db) {}

@@ -260,17 +260,23 @@ private:
 TEST(SettingsStoreFileTest, DefaultPathFollowsTheDataHomeRules) {
     struct Case {
         const char* dataHome;
+        const char* home;
         const char* expected;
     };
     const Case cases[] = {
-        {"/data/home", "/data/home/ridgeline/settings.db"},
-        {nullptr, "/home/player/.local/share/ridgeline/settings.db"},
-        {"", "/home/player/.local/share/ridgeline/settings.db"},
-        {"relative/dir", "/home/player/.local/share/ridgeline/settings.db"},
+        {"/data/home", "/home/player", "/data/home/ridgeline/settings.db"},
+        {nullptr, "/home/player", "/home/player/.local/share/ridgeline/settings.db"},
+        {"", "/home/player", "/home/player/.local/share/ridgeline/settings.db"},
+        {"relative/dir", "/home/player", "/home/player/.local/share/ridgeline/settings.db"},
+        {"/data/home", nullptr, "/data/home/ridgeline/settings.db"},
+        // No folder named: no path, rather than a save in the working folder.
+        {nullptr, nullptr, ""},
+        {"", "", ""},
+        {"relative/dir", "relative/home", ""},
     };
-    ScopedEnv home("HOME", "/home/player");
     for (const auto& c : cases) {
-        SCOPED_TRACE(c.dataHome ? c.dataHome : "(unset)");
+        SCOPED_TRACE(std::string(c.dataHome ? c.dataHome : "(unset)") + " " + (c.home ? c.home : "(unset)"));
+        ScopedEnv home("HOME", c.home);
         ScopedEnv dataHome("XDG_DATA_HOME", c.dataHome);
         EXPECT_EQ(SettingsStore::defaultPath(), c.expected);
     }
