@@ -211,16 +211,17 @@ void GameInventory::JustUpdateWeaponStatus() {
 }
 
 void GameInventory::NextInventoryWeapon() {
-    int next = browsedPosition() + 1;
+    // Widened: a tampered position may be the largest int.
+    long long next = browsedPosition() + 1LL;
     if (next > weaponCount() - 1) next = 0;
-    rl::prefs().setInt(StaticKey::LastWeaponSelectInInventory, next);
+    rl::prefs().setInt(StaticKey::LastWeaponSelectInInventory, static_cast<int>(next));
     refreshDetailPanel();
 }
 
 void GameInventory::PreviousInventoryWeapon() {
-    int previous = browsedPosition() - 1;
+    long long previous = browsedPosition() - 1LL;
     if (previous < 0) previous = weaponCount() - 1;
-    rl::prefs().setInt(StaticKey::LastWeaponSelectInInventory, previous);
+    rl::prefs().setInt(StaticKey::LastWeaponSelectInInventory, static_cast<int>(previous));
     refreshDetailPanel();
 }
 
@@ -257,6 +258,7 @@ void GameInventory::ItemUseFromInventory() { UpdateSecondaryPrimaryUse(); }
 void GameInventory::RewardedVideoGunStatusCheck() {
     for (int i = 0; i < weaponCount(); ++i) {
         if (isOwned(i)) continue;
+        if (rl::GameObject* offer = rewardedVideoOffer.get()) offer->setActive(true);
         const InventoryInformation& weapon = allInventoryInformation[static_cast<std::size_t>(i)];
         if (gunImageRewardedVideo) gunImageRewardedVideo->sprite = weapon.inventorySprite;
         if (gunRewardedVideoCount) {
@@ -266,11 +268,19 @@ void GameInventory::RewardedVideoGunStatusCheck() {
         gunRewardedVideoAdsIndex = i;
         return;
     }
-    // Everything owned: the offer keeps showing what it showed.
+    // Everything owned: the offer keeps what it showed, out of sight, since a
+    // video would have nothing to give.
+    if (rl::GameObject* offer = rewardedVideoOffer.get()) offer->setActive(false);
 }
 
 void GameInventory::RewardedVideoSuccess() {
     const int weapon = gunRewardedVideoAdsIndex;
+    // A weapon already owned has nothing to give: no count below zero, no
+    // success pop-up for a reward that never came.
+    if (isOwned(weapon)) {
+        rl::logLine("free-gun video: no weapon left to give");
+        return;
+    }
     const std::string videos = StaticKey::gunRewardedVideoCountOf(weapon);
     rl::SettingsStore& store = rl::prefs();
     store.setInt(videos, wrappingDifference(store.getInt(videos, 0), 1));

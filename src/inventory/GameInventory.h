@@ -32,6 +32,9 @@ public:
     rl::Ref<rl::ui::Image> gunImageRewardedVideo; // picture of the free-gun offer
     rl::Ref<rl::ui::Text> gunRewardedVideoCount;  // videos still to watch for it
     int gunRewardedVideoAdsIndex = 0;             // catalog position the next free-gun video counts towards
+    // The whole free-gun offer, hidden while every weapon is owned (nothing
+    // left to give); ours, beside the fields above.
+    rl::Ref<rl::GameObject> rewardedVideoOffer;
     std::vector<InventoryGame::InventoryInformation> allInventoryInformation;
 
     // The record at that catalog position (an empty record outside the catalog).
@@ -74,6 +77,7 @@ public:
         t.field("gunImageRewardedVideo", &GameInventory::gunImageRewardedVideo)
             .field("gunRewardedVideoCount", &GameInventory::gunRewardedVideoCount)
             .field("gunRewardedVideoAdsIndex", &GameInventory::gunRewardedVideoAdsIndex)
+            .field("rewardedVideoOffer", &GameInventory::rewardedVideoOffer)
             .field("allInventoryInformation", &GameInventory::allInventoryInformation)
             .op("getSelectedInventoryInformation", &GameInventory::getSelectedInventoryInformation)
             .op("CreatGameInventory", &GameInventory::CreatGameInventory)

@@ -113,6 +113,12 @@ rl::GameObject* GameController::levelObject() const {
     return levels->child(static_cast<std::size_t>(LevelToPlay));
 }
 
+long long GameController::missionCount() const {
+    const GameData* data = GameData::instance.get();
+    if (!data || lastStoryIndex < 0 || static_cast<std::size_t>(lastStoryIndex) >= data->allStoryInformation.size()) return 0;
+    return static_cast<long long>(data->allStoryInformation[static_cast<std::size_t>(lastStoryIndex)].allMissionInformation.size());
+}
+
 const Mission::MissionInformation* GameController::currentMission() const {
     const GameData* data = GameData::instance.get();
     if (!data || lastStoryIndex < 0 || lastMissionIndex < 0) return nullptr;

@@ -140,6 +140,8 @@ public:
     rl::GameObject* levelObject() const;
     // The mission being played, from the catalog (null when the catalog lacks it).
     const Mission::MissionInformation* currentMission() const;
+    // Missions of the story being played (0 for a story index that names none).
+    long long missionCount() const;
 
     static void reflect(rl::TypeBuilder<GameController>& t);
 

@@ -105,7 +105,8 @@ rl::Routine GameController::WaitForCompleteScreen() {
 
 void GameController::unlockNextMission() {
     rl::GameObject* levels = AllLevels.get();
-    if (!levels || LevelToPlay + 1 >= static_cast<int>(levels->childCount())) return; // the last level unlocks nothing
+    // The last level unlocks nothing (widened: a tampered LevelToPlay may be the largest int).
+    if (!levels || LevelToPlay + 1LL >= static_cast<long long>(levels->childCount())) return;
     const std::string key = StaticKey::storyLevelCompletedOf(lastModeIndex, lastStoryIndex);
     if (rl::prefs().getInt(key, 0) < LevelToPlay) rl::prefs().setInt(key, LevelToPlay);
 }
@@ -154,7 +155,10 @@ void GameController::CalculateLevelBouns() {
 
     const float timeLimit = mission ? mission->timeToCompleteMission : 0.0f;
     const int stars = rules::starsFor(rules::starScore(hitPoints, levelTime, timeLimit));
-    rl::prefs().setInt(StaticKey::storyLevelStarsOf(lastModeIndex, lastStoryIndex, LevelToPlay - 1), stars);
+    // Stars belong to a mission of the catalog; a tampered LevelToPlay names none.
+    if (const long long mission = LevelToPlay - 1LL; mission >= 0 && mission < missionCount()) {
+        rl::prefs().setInt(StaticKey::storyLevelStarsOf(lastModeIndex, lastStoryIndex, static_cast<int>(mission)), stars);
+    }
     if (wallet) wallet->AddStar(stars);
     colourStars(stars);
 }
@@ -173,7 +177,8 @@ void GameController::NextLevel() {
     setActive(gameLoadingScreen, true);
     rl::SettingsStore& store = rl::prefs();
     rl::GameObject* levels = AllLevels.get();
-    if (levels && LevelToPlay + 1 < static_cast<int>(levels->childCount())) {
+    // A negative LevelToPlay (a store edited by hand) names no next mission either.
+    if (levels && LevelToPlay >= 0 && LevelToPlay + 1LL < static_cast<long long>(levels->childCount())) {
         // LevelToPlay is one ahead of the mission index: it is the next mission's index.
         const int story = store.getInt(StaticKey::LastStoryIndex, 0);
         store.setInt(StaticKey::lastMissionIndexOf(story), LevelToPlay);

@@ -1,8 +1,11 @@
 #include "levelplay/LevelRules.h"
 
+#include <algorithm>
+#include <climits>
 #include <cmath>
 
 #include "platform/engine/NumberFormat.h"
+#include "progress/StoredValues.h"
 
 namespace ridgeline::rules {
 
@@ -18,13 +21,19 @@ std::string gunCounterText(int ammo, int bulletsLeft) {
     return std::to_string(ammo) + " / " + std::to_string(bulletsLeft);
 }
 
+int wholeNumber(double value) {
+    if (!(value == value)) return 0; // NaN
+    return static_cast<int>(std::clamp(value, static_cast<double>(INT_MIN), static_cast<double>(INT_MAX)));
+}
+
 ClockReading clockReading(float totalSeconds) {
     ClockReading r;
-    r.minutes = static_cast<int>(std::floor(totalSeconds / 60.0f));
-    r.seconds = static_cast<int>(rl::fmt::roundHalfToEven(std::fmod(totalSeconds, 60.0f)));
+    if (!std::isfinite(totalSeconds)) return r;
+    r.minutes = wholeNumber(std::floor(totalSeconds / 60.0f));
+    r.seconds = wholeNumber(rl::fmt::roundHalfToEven(std::fmod(totalSeconds, 60.0f)));
     if (r.seconds == 60) {
         r.seconds = 0;
-        r.minutes += 1;
+        r.minutes = wholeNumber(r.minutes + 1.0);
     }
     return r;
 }
@@ -37,10 +46,12 @@ LevelBonus levelBonus(int missionCashReward, int missionMedalReward, float level
     LevelBonus b;
     b.levelBouns = missionCashReward;
     b.levelMedal = missionMedalReward;
-    b.timeBouns = static_cast<int>(levelTime / 10.0f) * 10;
-    b.healthBouns = static_cast<int>(hitPoints) / 10 * 10;
-    b.headShotBouns = headShots * 10;
-    b.totalBouns = b.levelBouns + b.headShotBouns + b.healthBouns + b.timeBouns;
+    // Defined for any input (a tampered head-shot count, a time far out of
+    // range): conversions saturate, sums and products wrap like the wallet.
+    b.timeBouns = wholeNumber(wholeNumber(levelTime / 10.0f) * 10.0);
+    b.healthBouns = wholeNumber(hitPoints) / 10 * 10;
+    b.headShotBouns = static_cast<int>(static_cast<unsigned>(headShots) * 10u);
+    b.totalBouns = wrappingSum(wrappingSum(b.levelBouns, b.headShotBouns), wrappingSum(b.healthBouns, b.timeBouns));
     return b;
 }
 

@@ -24,6 +24,8 @@ struct ClockReading {
 ClockReading clockReading(float totalSeconds);
 // "mm:ss", each at least two digits.
 std::string clockText(const ClockReading& reading);
+// A number as an int, saturated at the int's range (NaN: 0).
+int wholeNumber(double value);
 
 struct LevelBonus {
     int levelBouns = 0;

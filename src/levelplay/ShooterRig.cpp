@@ -5,6 +5,7 @@
 #include "platform/kits/shooter/Weapon.h"
 #include "platform/kits/shooter/WeaponSet.h"
 #include "platform/render/scene/Camera.h"
+#include "progress/StoredValues.h"
 
 namespace ridgeline {
 
@@ -55,6 +56,9 @@ void ShooterRig::give(rl::Weapon* weapon, int rounds) {
     weapon->ammo = rounds;
 }
 
-int ShooterRig::roundsHeld(const rl::Weapon* weapon) { return weapon ? weapon->ammo + weapon->bulletsLeft : 0; }
+int ShooterRig::roundsHeld(const rl::Weapon* weapon) {
+    // The console can set either count to anything; the sum must stay defined.
+    return weapon ? wrappingSum(weapon->ammo, weapon->bulletsLeft) : 0;
+}
 
 } // namespace ridgeline

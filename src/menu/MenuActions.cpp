@@ -70,7 +70,7 @@ void Menu::GamePlayButtonClicked() {
     rl::SettingsStore& store = rl::prefs();
     const int story = store.getInt(StaticKey::LastStoryIndex, 0);
     const int mission = store.getInt(StaticKey::lastMissionIndexOf(story), 0);
-    store.setInt(StaticKey::LevelToPlay, mission + 1);
+    store.setInt(StaticKey::LevelToPlay, wrappingSum(mission, 1));
     // A story index that names no story (a store edited by hand) loads nothing.
     const GameData* data = GameData::instance.get();
     if (!data || story < 0 || story >= static_cast<int>(data->allStoryInformation.size())) return;

@@ -55,7 +55,7 @@ void UpdateUI::GameMissionScreenUI() {
             control->addListener([chooser] { chooser->LevelButtonClicked(); }, chooser);
         }
         rl::GameObject* stars = button->findChild("Stars");
-        const bool unlocked = i < completed + 1;
+        const bool unlocked = i <= completed; // "i < completed + 1", without its overflow
         if (rl::ui::Text* title = textOf(button->findChild("LevelTitle"))) {
             title->text = unlocked ? missions[m].missionTitle : std::string();
         }

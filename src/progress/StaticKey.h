@@ -9,6 +9,8 @@
 #include <string>
 #include <string_view>
 
+#include "progress/StoredValues.h"
+
 namespace ridgeline {
 
 // X(name) for each key, in declared order.
@@ -34,7 +36,8 @@ struct StaticKey {
 
     // Story groups are the arithmetic sum of mode and story index, so mode 0
     // story 2 and mode 2 story 0 share their progress and star keys.
-    static constexpr int storyGroup(int mode, int story) { return mode + story; }
+    // The sum wraps like the wallet's: a tampered index cannot overflow it.
+    static constexpr int storyGroup(int mode, int story) { return wrappingSum(mode, story); }
 
     // decimal(mode + story) + StoryLevelCompleted: highest 1-based mission won in the group.
     static std::string storyLevelCompletedOf(int mode, int story);

@@ -135,6 +135,7 @@ protected:
           { "name": "Inventory", "components": [ { "type": "GameInventory",
               "gunImageRewardedVideo": ")" + p + R"(/Detail/FreeGun/GunImage",
               "gunRewardedVideoCount": ")" + p + R"(/Detail/FreeGun/VideoCount",
+              "rewardedVideoOffer": ")" + p + R"(/Detail/FreeGun",
               "allInventoryInformation": { "$include": ")" + catalog + R"(" } } ] } ] })");
         const std::string contentRoot = root.string();
         world.registerScene("Menu", [contentRoot] { return std::make_unique<rl::SceneFileBuilder>(contentRoot, "scenes/Menu.json"); });

@@ -6,6 +6,8 @@
 #include "menu/MenuSound.h"
 #include "platform/ui/UiAutomation.h"
 
+#include <climits>
+
 namespace ridgeline::test {
 namespace {
 
@@ -97,8 +99,10 @@ TEST_F(InventoryTest, NextAndPreviousWrapAroundAndLeaveTheMarkersAlone) {
         int to;
         const char* shows;
     };
+    // The int's ends (a store edited by hand) once overflowed; they wrap to the ends of the list.
     for (const Step s : {Step{0, true, 1, "Sidearm"}, Step{3, true, 0, "Starter"}, Step{0, false, 3, "Hand Cannon"},
-                         Step{2, false, 1, "Sidearm"}}) {
+                         Step{2, false, 1, "Sidearm"}, Step{INT_MAX, true, 0, "Starter"},
+                         Step{INT_MIN, false, 3, "Hand Cannon"}}) {
         browse(s.from);
         s.next ? inventory().NextInventoryWeapon() : inventory().PreviousInventoryWeapon();
         EXPECT_EQ(stored(StaticKey::LastWeaponSelectInInventory), s.to) << s.from << (s.next ? " next" : " previous");
@@ -154,6 +158,26 @@ TEST_F(InventoryTest, WithEverythingOwnedTheOfferKeepsWhatItShowed) {
     EXPECT_EQ(inventory().gunRewardedVideoAdsIndex, 1);
     EXPECT_EQ(at(std::string(kDetail) + "/FreeGun/GunImage").getComponent<rl::ui::Image>()->sprite, "weapon/p9-compact")
         << "the panel's own picture";
+}
+
+// Once a video "won" an owned weapon: the success pop-up, a count below zero
+// and nothing given. With nothing left to give the offer is hidden and a
+// finished video pays (and says) nothing.
+TEST_F(InventoryTest, WithEverythingOwnedTheOfferIsHiddenAndAVideoGivesNothing) {
+    for (int i = 1; i < 4; ++i) store->setInt(StaticKey::itemBuyStatusOf(i), 1);
+    openMenu();
+    EXPECT_FALSE(at(std::string(kDetail) + "/FreeGun").activeSelf());
+    const int index = inventory().gunRewardedVideoAdsIndex;
+    const int videos = stored(StaticKey::gunRewardedVideoCountOf(index));
+    inventory().RewardedVideoSuccess();
+    EXPECT_EQ(stored(StaticKey::gunRewardedVideoCountOf(index)), videos);
+    EXPECT_EQ(successPopUps(), 0);
+
+    // An offer left to make shows again.
+    store->setInt(StaticKey::itemBuyStatusOf(3), 0);
+    inventory().RewardedVideoGunStatusCheck();
+    EXPECT_TRUE(at(std::string(kDetail) + "/FreeGun").activeSelf());
+    EXPECT_EQ(inventory().gunRewardedVideoAdsIndex, 3);
 }
 
 } // namespace

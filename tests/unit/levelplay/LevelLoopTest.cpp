@@ -5,6 +5,12 @@
 #include "platform/ui/Image.h"
 #include "progress/StaticKey.h"
 
+#include <climits>
+#include <cmath>
+#include <limits>
+
+#include "platform/kits/shooter/Weapon.h"
+
 namespace ridgeline::test {
 namespace {
 
@@ -31,6 +37,25 @@ TEST(LevelClock, MinutesAndSecondsAsThePlayerSeesThem) {
                           Case{91.5f, "01:32"}, Case{600.0f, "10:00"}, Case{6000.0f, "100:00"}, Case{61.0f, "01:01"}}) {
         EXPECT_EQ(rules::clockText(rules::clockReading(c.seconds)), c.text) << c.seconds;
     }
+}
+
+// Numbers no normal play produces (a console edit, a store edited by hand)
+// once overflowed the clock, the bonus sums and the rounds held.
+TEST(LevelRules, ValuesFarOutOfRangeStayDefined) {
+    EXPECT_EQ(rules::clockReading(3.0e38f).minutes, INT_MAX);
+    EXPECT_EQ(rules::clockReading(-3.0e38f).minutes, INT_MIN);
+    EXPECT_EQ(rules::clockReading(std::numeric_limits<float>::infinity()).minutes, 0);
+    const rules::LevelBonus b = rules::levelBonus(INT_MAX, 0, 3.0e38f, 3.0e38f, INT_MAX);
+    EXPECT_EQ(b.timeBouns, INT_MAX);
+    EXPECT_EQ(b.headShotBouns, static_cast<int>(static_cast<unsigned>(INT_MAX) * 10u));
+    EXPECT_EQ(rules::wholeNumber(std::nan("")), 0);
+    rl::Weapon weapon;
+    weapon.ammo = INT_MIN;
+    weapon.bulletsLeft = -1;
+    EXPECT_EQ(ShooterRig::roundsHeld(&weapon), INT_MAX) << "wraps like the wallet";
+    weapon.ammo = 30;
+    weapon.bulletsLeft = 7;
+    EXPECT_EQ(ShooterRig::roundsHeld(&weapon), 37);
 }
 
 TEST_F(LevelLoopTest, TimerShowsTheTimeLeftAndEndsTheMissionOnlyAtZero) {

@@ -6,6 +6,8 @@
 #include "platform/ui/Image.h"
 #include "progress/StaticKey.h"
 
+#include <climits>
+
 namespace ridgeline::test {
 namespace {
 
@@ -157,6 +159,36 @@ TEST_F(LevelOutcomeTest, AWinUnlocksTheNextMissionOfTheStoryGroupUnlessItWasTheL
         EXPECT_EQ(storedInt(key), p.expected);
         EXPECT_NE(storedInt(std::string(p.key) + std::string(StaticKey::StoryLevelStars) + std::to_string(p.mission)), 0)
             << "the stars are stored on every win";
+    }
+}
+
+// A store edited by hand: LevelToPlay at the int's ends once overflowed in
+// the unlock, the stars key and the next-mission step, and a win wrote stars
+// for missions the story does not have.
+TEST_F(LevelOutcomeTest, ATamperedLevelToPlayWritesNoProgressBeyondTheCatalog) {
+    for (const int tampered : {INT_MAX, INT_MIN, -1, 1000}) {
+        SCOPED_TRACE(tampered);
+        store->deleteAll();
+        store->setInt(StaticKey::VantorPrimaryWeapon, 6);
+        store->setInt(StaticKey::VantorSecondaryWeapon, 8);
+        choose(0, 1, 1);
+        LevelSpec spec;
+        spec.enemies = 1;
+        load(spec);
+        frame();
+        controller().EndDrownShot();
+        // As read from the store; set after the set-up, which needs a real level to place the player.
+        controller().LevelToPlay = tampered;
+        store->setInt(StaticKey::LevelToPlay, tampered);
+        killAll();
+        waitForEndScreen();
+        EXPECT_TRUE(active("Hud/Complete"));
+        EXPECT_FALSE(store->hasKey(StaticKey::storyLevelCompletedOf(0, 1))) << "nothing unlocked";
+        EXPECT_FALSE(store->hasKey(StaticKey::storyLevelStarsOf(0, 1, wrappingDifference(tampered, 1))));
+        EXPECT_GT(storedInt(StaticKey::Star), 0) << "the win still pays its stars";
+        controller().NextLevel();
+        EXPECT_EQ(storedInt(StaticKey::LevelToPlay), tampered) << "no next mission to step to";
+        EXPECT_EQ(storedInt(StaticKey::lastMissionIndexOf(1)), 1);
     }
 }
 

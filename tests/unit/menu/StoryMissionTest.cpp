@@ -6,6 +6,8 @@
 #include "progress/GameData.h"
 #include "progress/StaticKey.h"
 
+#include <climits>
+
 namespace ridgeline::test {
 namespace {
 
@@ -67,6 +69,20 @@ TEST_F(StoryMissionTest, AGroupCountOfTwoOpensThreeMissionsAndShowsTheirStars) {
     EXPECT_EQ(earnedStars(0), 3);
     EXPECT_EQ(earnedStars(1), 1);
     EXPECT_EQ(earnedStars(2), 0);
+}
+
+// Counts and indices at the int's ends (a store edited by hand) once
+// overflowed in the lock test, the group key and the mission start.
+TEST_F(StoryMissionTest, TamperedProgressOpensWhatTheCatalogHasAndStartsNothingUndefined) {
+    store->setInt(StaticKey::storyLevelCompletedOf(0, 2), INT_MAX);
+    choose(0, 2);
+    for (int i = 0; i < 5; ++i) EXPECT_TRUE(unlocked(i)) << i;
+
+    store->setInt(StaticKey::LastModeIndex, INT_MAX);
+    store->setInt(StaticKey::LastStoryIndex, 1);
+    store->setInt(StaticKey::lastMissionIndexOf(1), INT_MAX);
+    menu().GamePlayButtonClicked();
+    EXPECT_EQ(store->getInt(StaticKey::LevelToPlay, 0), INT_MIN) << "mission + 1, wrapped";
 }
 
 TEST_F(StoryMissionTest, ModeOneStoryZeroAndModeZeroStoryOneShareTheirProgress) {

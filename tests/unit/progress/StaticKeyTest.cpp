@@ -40,6 +40,9 @@ TEST(StaticKeyTest, ComposedKeysJoinBaseAndPlainDecimals) {
         {StaticKey::storyLevelStarsOf(0, 0, 0), "0StoryLevelStars0"},
         {StaticKey::storyLevelStarsOf(1, 1, 4), "2StoryLevelStars4"},
         {StaticKey::storyLevelStarsOf(2, 1, 10), "3StoryLevelStars10"},
+        // A tampered LastModeIndex wraps like the wallet instead of overflowing.
+        {StaticKey::storyLevelCompletedOf(2147483647, 1), "-2147483648StoryLevelCompleted"},
+        {StaticKey::storyLevelStarsOf(-2147483647 - 1, -1, 0), "2147483647StoryLevelStars0"},
         {StaticKey::lastMissionIndexOf(0), "0LastMissionIndex"},
         {StaticKey::lastMissionIndexOf(12), "12LastMissionIndex"},
         {StaticKey::itemBuyStatusOf(0), "ItemBuyStatus0"},
