@@ -113,7 +113,9 @@ void EnemyAwareness::sense(const PlayerPresence* player) {
     } else if (now() >= lookAgainAt_) {
         const float seconds = static_cast<float>(now() - lastLookAt_);
         lastLookAt_ = now();
-        lookAgainAt_ = now() + kLookInterval;
+        // Far off, a glance now and then does: the notice meter counts the time between.
+        const float away = glm::distance(eye(), player->presenceEye());
+        lookAgainAt_ = now() + kLookInterval * (away > sightRange ? 4.0f : away > 0.5f * sightRange ? 2.0f : 1.0f);
         look(*player, seconds);
     }
     // Time without news wears it down.
