@@ -228,13 +228,6 @@ void EnemyAwareness::suspect(const glm::vec3& where) {
     if (state == Awareness::Unaware) enter(Awareness::Suspicious, where);
 }
 
-void EnemyAwareness::calm() {
-    state = Awareness::Unaware;
-    notice = 0.0f;
-    sees_ = false;
-    lastSeenAt_ = -1e9;
-}
-
 void EnemyAwareness::enter(Awareness next, const glm::vec3& about) {
     state = next;
     if (next == Awareness::Alerted) reactAt_ = now() + reactionTime;

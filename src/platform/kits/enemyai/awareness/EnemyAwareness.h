@@ -69,8 +69,6 @@ public:
     // Told from outside: a hit, a comrade's shout, a script.
     void alert(const glm::vec3& playerAt, bool shout = true);
     void suspect(const glm::vec3& where);
-    // Back to unaware with an empty meter (a wave's fresh arrival, a test).
-    void calm();
 
     static void reflect(TypeBuilder<EnemyAwareness>& t);
 
