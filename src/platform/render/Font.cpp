@@ -147,41 +147,72 @@ void Font::packAtlas() {
     }
 }
 
-void Font::bakeAtlas() const {
-    atlas_ = Image(atlasWidth_, atlasHeight_, {255, 255, 255, 0});
+void Font::bakeGlyph(int slot) const {
+    baked_[slot] = true;
+    const Glyph& g = glyphs_[slot];
+    if (g.width == 0) return;
     constexpr float kOnEdge = 128.0f;
-    for (const Glyph& g : glyphs_) {
-        if (g.width == 0) continue;
-        int w = 0, h = 0, ox = 0, oy = 0;
-        unsigned char* field = stbtt_GetGlyphSDF(&face_->info, face_->scale, g.fontGlyphIndex, kPadding,
-                                                 static_cast<unsigned char>(kOnEdge), kOnEdge / kPadding, &w,
-                                                 &h, &ox, &oy);
-        if (field == nullptr) continue;
-        const int left = static_cast<int>(std::lround(g.uv.x * atlasWidth_));
-        const int top = static_cast<int>(std::lround(g.uv.y * atlasHeight_));
-        for (int row = 0; row < std::min(h, g.height); ++row) {
-            for (int col = 0; col < std::min(w, g.width); ++col) {
-                atlas_.rgba[(static_cast<std::size_t>(top + row) * atlasWidth_ + left + col) * 4 + 3] =
-                    field[row * w + col];
-            }
+    int w = 0, h = 0, ox = 0, oy = 0;
+    unsigned char* field = stbtt_GetGlyphSDF(&face_->info, face_->scale, g.fontGlyphIndex, kPadding,
+                                             static_cast<unsigned char>(kOnEdge), kOnEdge / kPadding, &w, &h, &ox,
+                                             &oy);
+    if (field == nullptr) return;
+    const int left = static_cast<int>(std::lround(g.uv.x * atlasWidth_));
+    const int top = static_cast<int>(std::lround(g.uv.y * atlasHeight_));
+    const int rows = std::min(h, g.height);
+    for (int row = 0; row < rows; ++row) {
+        for (int col = 0; col < std::min(w, g.width); ++col) {
+            atlas_.rgba[(static_cast<std::size_t>(top + row) * atlasWidth_ + left + col) * 4 + 3] = field[row * w + col];
         }
-        stbtt_FreeSDF(field, nullptr);
     }
+    stbtt_FreeSDF(field, nullptr);
+    std::fill(rowRevision_.begin() + top, rowRevision_.begin() + top + rows, revision_ + 1);
+}
+
+int Font::slotOf(char32_t c) const {
+    if (c < kDirectRange) {
+        const int slot = directLookup_[c];
+        return slot >= 0 ? slot : fallbackSlot_;
+    }
+    const auto it = otherLookup_.find(c);
+    return it != otherLookup_.end() ? it->second : fallbackSlot_;
+}
+
+bool Font::bake(std::string_view utf8) const {
+    atlas();
+    bool any = false;
+    for (std::size_t offset = 0; offset < utf8.size();) {
+        const std::size_t before = offset;
+        const int slot = slotOf(decodeUtf8(utf8, offset));
+        if (offset == before) break;
+        if (baked_[slot]) continue;
+        bakeGlyph(slot);
+        any = true;
+    }
+    if (any) ++revision_;
+    return any;
 }
 
 const Image& Font::atlas() const {
-    if (atlas_.empty()) bakeAtlas();
+    if (atlas_.empty()) {
+        atlas_ = Image(atlasWidth_, atlasHeight_, {255, 255, 255, 0});
+        baked_.assign(glyphs_.size(), false);
+        rowRevision_.assign(static_cast<std::size_t>(atlasHeight_), 0);
+    }
     return atlas_;
 }
 
-const Glyph& Font::glyph(char32_t c) const {
-    if (c < kDirectRange) {
-        const int slot = directLookup_[c];
-        return glyphs_[slot >= 0 ? slot : fallbackSlot_];
+std::pair<int, int> Font::rowsChangedSince(std::uint64_t revision) const {
+    int top = 0, bottom = 0;
+    for (int row = 0; row < static_cast<int>(rowRevision_.size()); ++row) {
+        if (rowRevision_[row] <= revision) continue;
+        if (top == bottom) top = row;
+        bottom = row + 1;
     }
-    const auto it = otherLookup_.find(c);
-    return glyphs_[it != otherLookup_.end() ? it->second : fallbackSlot_];
+    return {top, bottom};
 }
+
+const Glyph& Font::glyph(char32_t c) const { return glyphs_[slotOf(c)]; }
 
 float Font::kerning(char32_t left, char32_t right) const {
     const auto a = static_cast<int>(left) - kFirstKerned;

@@ -1,12 +1,15 @@
 #pragma once
 // A TrueType font with a signed-distance glyph atlas: glyphs are baked once at
-// one base size and stay crisp when drawn smaller or larger. The atlas bakes on
-// first use, so a font loaded only for measuring costs no rasterising.
+// one base size and stay crisp when drawn smaller or larger. Every glyph has
+// its place in the atlas from the start, but is baked only when text using it
+// is first drawn: the few glyphs of a loading screen cost milliseconds, the
+// whole character set half a second.
 #include <cstdint>
 #include <memory>
 #include <string>
 #include <string_view>
 #include <unordered_map>
+#include <utility>
 #include <vector>
 
 #include "platform/render/Image.h"
@@ -50,8 +53,15 @@ public:
     float ascent(float pixelSize) const { return ascent_ * pixelSize / kBasePixelSize; }
     std::size_t glyphCount() const { return glyphs_.size(); }
 
-    // White RGB, distance field in alpha (0.5 = outline edge). Not thread-safe.
+    // Bakes the glyphs of `utf8` the atlas lacks; true when it baked any.
+    bool bake(std::string_view utf8) const;
+    // White RGB, distance field in alpha (0.5 = outline edge), holding the
+    // glyphs baked so far. Not thread-safe.
     const Image& atlas() const;
+    // Changes whenever glyphs are baked.
+    std::uint64_t atlasRevision() const { return revision_; }
+    // The atlas rows [top, bottom) that changed after `revision` (empty: top == bottom).
+    std::pair<int, int> rowsChangedSince(std::uint64_t revision) const;
     // Tells renderers apart fonts that may share an address over time.
     std::uint64_t serial() const { return serial_; }
     const std::string& path() const { return path_; }
@@ -66,7 +76,8 @@ private:
     Font() = default;
     void collectGlyphs();
     void packAtlas();
-    void bakeAtlas() const;
+    void bakeGlyph(int slot) const;
+    int slotOf(char32_t codepoint) const;
 
     std::unique_ptr<Face> face_;
     std::string path_;
@@ -81,6 +92,9 @@ private:
     int atlasWidth_ = 0;
     int atlasHeight_ = 0;
     mutable Image atlas_;
+    mutable std::vector<bool> baked_;
+    mutable std::uint64_t revision_ = 0;
+    mutable std::vector<std::uint64_t> rowRevision_; // the revision that last changed each row
 };
 
 } // namespace rl

@@ -116,17 +116,25 @@ void GlRenderer::releaseTexture(TextureId texture) { resources_->releaseTexture(
 void GlRenderer::releaseFont(const Font& font) {
     const auto it = fontAtlases_.find(font.serial());
     if (it == fontAtlases_.end()) return;
-    resources_->releaseTexture(it->second);
+    resources_->releaseTexture(it->second.texture);
     fontAtlases_.erase(it);
 }
 
 TextureId GlRenderer::fontAtlas(const Font& font) {
-    const auto it = fontAtlases_.find(font.serial());
-    if (it != fontAtlases_.end()) return it->second;
     const Image& atlas = font.atlas();
-    const TextureId id = resources_->createTexture(atlas.width, atlas.height, atlas.rgba.data(), false, false);
-    fontAtlases_.emplace(font.serial(), id);
-    return id;
+    const auto it = fontAtlases_.find(font.serial());
+    if (it == fontAtlases_.end()) {
+        const TextureId id = resources_->createTexture(atlas.width, atlas.height, atlas.rgba.data(), false, false);
+        fontAtlases_.emplace(font.serial(), FontAtlas{id, font.atlasRevision()});
+        return id;
+    }
+    // Glyphs baked since the last upload: only their rows go up.
+    if (it->second.revision != font.atlasRevision()) {
+        const auto [top, bottom] = font.rowsChangedSince(it->second.revision);
+        resources_->updateTextureRows(it->second.texture, atlas.width, top, bottom, atlas.rgba.data());
+        it->second.revision = font.atlasRevision();
+    }
+    return it->second.texture;
 }
 
 GLuint GlRenderer::textureOr(TextureId id, GLuint fallback) const {
@@ -170,6 +178,7 @@ void GlRenderer::drawText(const Font& font, std::string_view utf8, glm::vec2 pos
                           const glm::vec4& color, const TextBox& box) {
     if (!inFrame_) return;
     ++current_.textRuns;
+    font.bake(utf8);
     uiBatch_.addText(font, fontAtlas(font), utf8, position, pixelSize, color, box);
 }
 

@@ -82,7 +82,11 @@ private:
     std::unique_ptr<GlResources> resources_;
     TextureId whiteTexture_;
     TextureId particleTexture_;
-    std::unordered_map<std::uint64_t, TextureId> fontAtlases_;
+    struct FontAtlas {
+        TextureId texture;
+        std::uint64_t revision = 0;
+    };
+    std::unordered_map<std::uint64_t, FontAtlas> fontAtlases_;
 
     FrameSettings settings_;
     bool inFrame_ = false;

@@ -78,6 +78,15 @@ const GlMesh* GlResources::mesh(MeshId id) const {
     return it == meshes_.end() ? nullptr : &it->second;
 }
 
+void GlResources::updateTextureRows(TextureId id, int width, int top, int bottom, const std::uint8_t* rgba) {
+    const GLuint t = texture(id);
+    if (t == 0 || bottom <= top) return;
+    glBindTexture(GL_TEXTURE_2D, t);
+    glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
+    glTexSubImage2D(GL_TEXTURE_2D, 0, 0, top, width, bottom - top, GL_RGBA, GL_UNSIGNED_BYTE,
+                    rgba + static_cast<std::size_t>(top) * width * 4);
+}
+
 TextureId GlResources::createTexture(int width, int height, const std::uint8_t* rgba, bool repeat, bool mipmaps) {
     if (width <= 0 || height <= 0 || rgba == nullptr) return {};
     GLuint t = 0;

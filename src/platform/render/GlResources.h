@@ -32,6 +32,9 @@ public:
 
     TextureId createTexture(int width, int height, const std::uint8_t* rgba, bool repeat, bool mipmaps);
     void releaseTexture(TextureId texture);
+    // Replaces rows [top, bottom) of a texture made without mipmaps; `rgba`
+    // holds the whole image, `width` pixels a row.
+    void updateTextureRows(TextureId texture, int width, int top, int bottom, const std::uint8_t* rgba);
     GLuint texture(TextureId id) const; // 0 when unknown
 
 private:

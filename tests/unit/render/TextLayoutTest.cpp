@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <ostream>
 #include <string>
 
@@ -139,6 +140,7 @@ TEST(TextMeasure, KerningTightensKnownPairs) {
 
 TEST(FontAtlas, GlyphsAreBakedWhereTheirUvsPoint) {
     const Font& font = regularFont();
+    font.bake("I");
     const Image& atlas = font.atlas();
     ASSERT_FALSE(atlas.empty());
     const Glyph& g = font.glyph(U'I');
@@ -148,6 +150,37 @@ TEST(FontAtlas, GlyphsAreBakedWhereTheirUvsPoint) {
     EXPECT_GT(atlas.pixel(x0 + g.width / 2, y0 + g.height / 2).a, 160);
     EXPECT_LT(atlas.pixel(x0 + 1, y0 + 1).a, 40);
     EXPECT_EQ(atlas.pixel(x0 + g.width / 2, y0 + g.height / 2).r, 255);
+}
+
+TEST(FontAtlas, GlyphsAreBakedOnlyWhenFirstDrawnAndTheirRowsReported) {
+    std::string error;
+    const auto font = Font::load(test::kRegularFontPath, error); // a fresh font: nothing baked yet
+    ASSERT_NE(font, nullptr) << error;
+    const Image& atlas = font->atlas();
+    const Glyph& w = font->glyph(U'W');
+    const int x0 = static_cast<int>(w.uv.x * atlas.width), y0 = static_cast<int>(w.uv.y * atlas.height);
+    auto inkOf = [&] {
+        int most = 0;
+        for (int y = y0; y < y0 + w.height; ++y)
+            for (int x = x0; x < x0 + w.width; ++x) most = std::max<int>(most, atlas.pixel(x, y).a);
+        return most;
+    };
+    EXPECT_EQ(inkOf(), 0);
+
+    const std::uint64_t before = font->atlasRevision();
+    EXPECT_TRUE(font->bake("WW"));
+    EXPECT_FALSE(font->bake("W")) << "a baked glyph is not baked again";
+    EXPECT_EQ(font->atlasRevision(), before + 1);
+    const auto [top, bottom] = font->rowsChangedSince(before);
+    EXPECT_LE(top, y0);
+    EXPECT_GE(bottom, y0 + w.height);
+    EXPECT_GT(inkOf(), 160); // inside the outline
+    const auto [after, none] = font->rowsChangedSince(font->atlasRevision());
+    EXPECT_EQ(after, none);
+
+    // A character the font lacks bakes its stand-in; broken UTF-8 ends the walk without hanging.
+    EXPECT_TRUE(font->bake("ð"));
+    font->bake("À");
 }
 
 } // namespace
