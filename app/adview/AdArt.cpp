@@ -95,11 +95,10 @@ std::string adArtSprite(HouseAdTopic topic, AdArtShape shape) {
     ui::SpriteCatalog& catalog = ui::SpriteCatalog::instance();
     if (!catalog.find(name)) {
         // 500x620, 284x96 and 40x40 reference units, about as sharp as a 1080p screen shows them.
-        switch (shape) {
-        case AdArtShape::Tall: catalog.add(name, paint(topic, 300, 372, 10)); break;
-        case AdArtShape::Wide: catalog.add(name, paint(topic, 426, 144, 8)); break;
-        case AdArtShape::Square: catalog.add(name, paint(topic, 96, 96, 8)); break;
-        }
+        const glm::ivec3 look = shape == AdArtShape::Tall   ? glm::ivec3(300, 372, 10)
+                                : shape == AdArtShape::Wide ? glm::ivec3(426, 144, 8)
+                                                            : glm::ivec3(96, 96, 8);
+        catalog.addGenerated(name, {look.x, look.y}, {}, [topic, look] { return paint(topic, look.x, look.y, look.z); });
     }
     return name;
 }

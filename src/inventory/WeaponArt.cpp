@@ -380,7 +380,11 @@ const std::vector<WeaponPicture>& weaponPictures() {
 void addWeaponSprites() {
     rl::ui::SpriteCatalog& catalog = rl::ui::SpriteCatalog::instance();
     for (const WeaponPicture& picture : weaponPictures()) {
-        if (!catalog.find(picture.sprite)) catalog.add(picture.sprite, paintWeapon(picture.look));
+        // Painted when first shown (and kept in the disk cache), not at start-up.
+        const auto look = picture.look;
+        if (!catalog.find(picture.sprite)) {
+            catalog.addGenerated(picture.sprite, {kWidth, kHeight}, {}, [look] { return paintWeapon(look); });
+        }
     }
 }
 

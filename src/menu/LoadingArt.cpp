@@ -102,15 +102,21 @@ rl::Image loadingShadePicture() {
 
 void addLoadingSprites() {
     rl::ui::SpriteCatalog& catalog = rl::ui::SpriteCatalog::instance();
-    const std::pair<std::string_view, rl::Image (*)()> pictures[] = {
-        {kLoadingBackdropSprite, loadingBackdropPicture},
-        {kLoadingShadeSprite, loadingShadePicture},
-        {kSummitRallySprite, summitRallyPicture},
-        {kHarborTacticsSprite, harborTacticsPicture},
-        {kOutpostZSprite, outpostZPicture},
+    // Painted when first shown (and kept in the disk cache), not at start-up.
+    struct Picture {
+        std::string_view name;
+        glm::vec2 size;
+        rl::Image (*make)();
     };
-    for (const auto& [name, make] : pictures) {
-        if (!catalog.find(name)) catalog.add(std::string(name), make());
+    const Picture pictures[] = {
+        {kLoadingBackdropSprite, {kBackdropWidth, kBackdropHeight}, loadingBackdropPicture},
+        {kLoadingShadeSprite, {8, 256}, loadingShadePicture},
+        {kSummitRallySprite, {512, 128}, summitRallyPicture},
+        {kHarborTacticsSprite, {512, 128}, harborTacticsPicture},
+        {kOutpostZSprite, {512, 128}, outpostZPicture},
+    };
+    for (const Picture& picture : pictures) {
+        if (!catalog.find(picture.name)) catalog.addGenerated(std::string(picture.name), picture.size, {}, picture.make);
     }
 }
 

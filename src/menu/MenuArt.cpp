@@ -290,27 +290,28 @@ rl::Image menuIconPicture(MenuIcon which) {
 
 void addMenuSprites() {
     rl::ui::SpriteCatalog& catalog = rl::ui::SpriteCatalog::instance();
-    auto addMissing = [&](const std::string& name, auto make) {
-        if (!catalog.find(name)) catalog.add(name, make());
+    // Painted when first shown (and kept in the disk cache), not at start-up.
+    auto addMissing = [&](const std::string& name, glm::vec2 size, std::function<rl::Image()> make) {
+        if (!catalog.find(name)) catalog.addGenerated(name, size, {}, std::move(make));
     };
-    addMissing(std::string(kMenuBackdropSprite), [] { return menuBackdropPicture(); });
-    addMissing(std::string(kMenuStarSprite), [] { return starPicture(); });
+    addMissing(std::string(kMenuBackdropSprite), {960, 540}, [] { return menuBackdropPicture(); });
+    addMissing(std::string(kMenuStarSprite), {128, 128}, [] { return starPicture(); });
     const std::pair<const char*, MenuIcon> icons[] = {{"menu/gear", MenuIcon::Gear},     {"menu/chart", MenuIcon::Chart},
                                                       {"menu/video", MenuIcon::Video},   {"menu/speaker", MenuIcon::Speaker},
                                                       {"menu/note", MenuIcon::Note},     {"menu/gift", MenuIcon::Gift},
                                                       {"menu/clock", MenuIcon::Clock}};
     for (const auto& [name, icon] : icons) {
         const MenuIcon which = icon;
-        addMissing(name, [which] { return menuIconPicture(which); });
+        addMissing(name, {128, 128}, [which] { return menuIconPicture(which); });
     }
     const char* modes[] = {"mode/campaign", "mode/sniper", "mode/zombie"};
     for (int i = 0; i < 3; ++i) {
-        addMissing(modes[i], [i] { return modeCardPicture(i); });
-        addMissing("story/" + std::to_string(i + 1), [i] { return storyCardPicture(i); });
-        addMissing("character/" + std::to_string(i + 1), [i] { return characterPicture(i); });
+        addMissing(modes[i], {kCardW, kCardH}, [i] { return modeCardPicture(i); });
+        addMissing("story/" + std::to_string(i + 1), {kCardW, kCardH}, [i] { return storyCardPicture(i); });
+        addMissing("character/" + std::to_string(i + 1), {256, 512}, [i] { return characterPicture(i); });
     }
     for (int i = 0; i < 4; ++i) {
-        addMissing("player/" + std::to_string(i + 1), [i] { return rl::TextureGenerator::portrait(128, i); });
+        addMissing("player/" + std::to_string(i + 1), {128, 128}, [i] { return rl::TextureGenerator::portrait(128, i); });
     }
 }
 

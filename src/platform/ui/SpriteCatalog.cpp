@@ -2,6 +2,7 @@
 
 #include "platform/render/Canvas.h"
 #include "platform/render/TextureGenerator.h"
+#include "platform/render/cache/CachedPicture.h"
 
 namespace rl::ui {
 namespace {
@@ -66,11 +67,39 @@ SpriteCatalog& SpriteCatalog::instance() {
 SpriteCatalog::SpriteCatalog() { addBuiltins(); }
 
 void SpriteCatalog::addGenerated(std::string name, glm::vec2 size, SpriteBorder border,
-                                 std::function<rl::Image()> generate) {
-    Entry& e = entries_[std::move(name)];
+                                 std::function<rl::Image()> generate, std::string cacheKey) {
+    Entry& e = entries_[name];
     e.info = {size, border, {0.0f, 0.0f, 1.0f, 1.0f}, false, nextVersion_++};
     e.generate = std::move(generate);
+    // Small pictures paint faster than a file opens.
+    constexpr float kCachedArea = 128.0f * 128.0f;
+    if (size.x * size.y >= kCachedArea) {
+        e.cacheKey = !cacheKey.empty() ? std::move(cacheKey)
+                                       : "sprite " + name + " " + std::to_string(static_cast<int>(size.x)) + "x" +
+                                             std::to_string(static_cast<int>(size.y));
+    } else {
+        e.cacheKey.clear();
+    }
     e.pixels.reset();
+}
+
+void SpriteCatalog::paint(std::string_view name, Entry& e) {
+    if (!e.generate) {
+        e.pixels = std::make_unique<rl::Image>(1, 1, glm::u8vec4{255, 255, 255, 255});
+    } else if (e.cacheKey.empty()) {
+        e.pixels = std::make_unique<rl::Image>(e.generate());
+    } else {
+        e.pixels = std::make_unique<rl::Image>(cachedPicture(e.cacheKey, e.generate));
+    }
+}
+
+bool SpriteCatalog::prepareOne() {
+    for (auto& [name, e] : entries_) {
+        if (e.pixels || e.info.plainWhite) continue;
+        paint(name, e);
+        return true;
+    }
+    return false;
 }
 
 void SpriteCatalog::addBuiltins() {
@@ -134,7 +163,7 @@ const rl::Image& SpriteCatalog::pixels(std::string_view name) {
     const auto it = entries_.find(name);
     if (it == entries_.end()) return none;
     Entry& e = it->second;
-    if (!e.pixels) e.pixels = std::make_unique<rl::Image>(e.generate ? e.generate() : rl::Image(1, 1, {255, 255, 255, 255}));
+    if (!e.pixels) paint(name, e);
     return *e.pixels;
 }
 
@@ -143,6 +172,7 @@ void SpriteCatalog::add(std::string name, rl::Image pixels, SpriteBorder border)
     e.info = {{static_cast<float>(pixels.width), static_cast<float>(pixels.height)}, border, {0.0f, 0.0f, 1.0f, 1.0f},
               false, nextVersion_++};
     e.generate = nullptr;
+    e.cacheKey.clear();
     e.pixels = std::make_unique<rl::Image>(std::move(pixels));
 }
 

@@ -57,17 +57,27 @@ public:
     const rl::Image& pixels(std::string_view name);
     // Adds or replaces a sprite (pictures the game makes itself).
     void add(std::string name, rl::Image pixels, SpriteBorder border = {});
+    // Adds or replaces a sprite painted when first needed; `size` must be the
+    // size `generate` paints. Large pictures are kept in the disk cache under
+    // `cacheKey`, which must name every input of the painter (the sprite's
+    // name and size are enough for one that paints from nothing else).
+    void addGenerated(std::string name, glm::vec2 size, SpriteBorder border, std::function<rl::Image()> generate,
+                      std::string cacheKey = {});
+    // Paints one sprite nobody has asked for yet; false when none is left.
+    // Called between frames, it spreads the painting over idle moments.
+    bool prepareOne();
     std::vector<std::string> names() const;
 
 private:
     struct Entry {
         SpriteInfo info;
         std::function<rl::Image()> generate;
+        std::string cacheKey;
         std::unique_ptr<rl::Image> pixels;
     };
     SpriteCatalog();
-    void addGenerated(std::string name, glm::vec2 size, SpriteBorder border, std::function<rl::Image()> generate);
     void addBuiltins();
+    static void paint(std::string_view name, Entry& e);
 
     std::map<std::string, Entry, std::less<>> entries_;
     unsigned nextVersion_ = 1;
