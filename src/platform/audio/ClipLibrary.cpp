@@ -1,6 +1,7 @@
 #include "platform/audio/ClipLibrary.h"
 
 #include "platform/audio/SoundSynth.h"
+#include "platform/audio/cache/CachedClip.h"
 #include "platform/engine/Log.h"
 
 namespace rl {
@@ -33,7 +34,9 @@ void addSynthClips(ClipLibrary& library) {
         {"music_zombie", MusicTheme::Zombie},
     };
     for (const auto& [name, theme] : themes) {
-        library.addGenerated(name, [theme] { return SoundSynth::music(theme); });
+        const std::string key = std::string("clip ") + name;
+        library.addGenerated(
+            name, [theme, key] { return cachedClip(key, [theme] { return SoundSynth::music(theme); }); }, true);
     }
 }
 
@@ -50,8 +53,33 @@ ClipLibrary& ClipLibrary::shared() {
 
 void ClipLibrary::add(std::string name, ClipPtr clip) { slots_[std::move(name)] = Slot{std::move(clip), nullptr}; }
 
-void ClipLibrary::addGenerated(std::string name, Generator make) {
-    slots_[std::move(name)] = Slot{nullptr, std::move(make)};
+void ClipLibrary::addGenerated(std::string name, Generator make, bool slow) {
+    Slot slot;
+    slot.make = std::move(make);
+    slot.slow = slow;
+    slots_[std::move(name)] = std::move(slot);
+}
+
+void ClipLibrary::startSlowBuilds() {
+    for (auto& [name, slot] : slots_) {
+        if (!slot.slow || slot.clip || !slot.make || slot.job) continue;
+        auto result = std::make_shared<ClipPtr>();
+        slot.building = result;
+        slot.job = std::make_shared<BackgroundJob>([make = slot.make, result] { *result = make(); });
+    }
+}
+
+void ClipLibrary::collect(Slot& slot) {
+    if (!slot.job) return;
+    slot.job->wait();
+    slot.clip = std::move(*slot.building);
+    slot.job.reset();
+    slot.building.reset();
+    slot.make = nullptr;
+}
+
+void ClipLibrary::finishBuilds() {
+    for (auto& [name, slot] : slots_) collect(slot);
 }
 
 ClipPtr ClipLibrary::find(std::string_view name) {
@@ -62,6 +90,7 @@ ClipPtr ClipLibrary::find(std::string_view name) {
         return nullptr;
     }
     Slot& slot = it->second;
+    collect(slot);
     if (!slot.clip && slot.make) {
         slot.clip = slot.make();
         slot.make = nullptr;

@@ -5,15 +5,19 @@
 // The shared library holds every clip SoundSynth makes, under the names of
 // SoundSynth::all(). Each is generated on its first lookup and then kept for
 // the process: the music themes cost a noticeable fraction of a second, so
-// nothing is built that nobody plays, and nothing is built twice.
-// Main thread only.
+// nothing is built that nobody plays, and nothing is built twice. The
+// themes are kept in the disk cache, and the game starts building them on
+// a background job at boot (startSlowBuilds) so the first frame does not
+// wait for them. Main thread only (the jobs touch nothing but their clip).
 #include <functional>
 #include <map>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "platform/audio/AudioClip.h"
+#include "platform/engine/jobs/BackgroundJob.h"
 
 namespace rl {
 
@@ -25,7 +29,13 @@ public:
 
     // Both replace an earlier clip of that name.
     void add(std::string name, ClipPtr clip);
-    void addGenerated(std::string name, Generator make);
+    // A slow clip is built on a background job by startSlowBuilds().
+    void addGenerated(std::string name, Generator make, bool slow = false);
+    // Starts building every slow clip not built yet; find() collects them.
+    void startSlowBuilds();
+    // Waits for the builds started: before the process ends, while what
+    // they use (the disk cache) is still there.
+    void finishBuilds();
 
     // Builds the clip on first use. Null for an empty name, and (with a log
     // line) for an unknown one.
@@ -36,9 +46,14 @@ public:
     std::vector<std::string> names() const;
 
 private:
+    struct Slot;
+    static void collect(Slot& slot);
     struct Slot {
         ClipPtr clip;
         Generator make;
+        bool slow = false;
+        std::shared_ptr<ClipPtr> building;      // where the job puts its clip
+        std::shared_ptr<BackgroundJob> job;
     };
     std::map<std::string, Slot, std::less<>> slots_;
 };
