@@ -12,10 +12,13 @@
 #include "Presentation.h"
 #include "Registration.h"
 #include "SaveNotice.h"
+#include "startup/StartupProbe.h"
 #include "adview/AdInput.h"
 #include "adview/AdPainter.h"
 #include "platform/adsdk/AdSystem.h"
 #include "platform/audio/AudioDevice.h"
+#include "platform/audio/ClipLibrary.h"
+#include "platform/audio/deferred/DeferredAudioDevice.h"
 #include "platform/audio/SoundManager.h"
 #include "platform/audio/ViewpointListener.h"
 #include "platform/console/Console.h"
@@ -27,12 +30,15 @@
 #include "platform/physics/PhysicsTypes.h"
 #include "platform/reflect/ContentLibrary.h"
 #include "platform/render/scene/Camera.h"
+#include "platform/ui/SpriteCatalog.h"
 #include "platform/ui/UiSystem.h"
 #include "progress/DisplayChoices.h"
 
 namespace rl::app {
 
-Game::Game(Options options) : options_(std::move(options)), world_(std::make_unique<World>()) {}
+Game::Game(Options options) : options_(std::move(options)), world_(std::make_unique<World>()) {
+    if (options_.startupProbe) probe_ = std::make_unique<StartupProbe>();
+}
 
 Game::~Game() {
     // Input and tools first, then the scene (its components may still talk to
@@ -49,6 +55,7 @@ Game::~Game() {
     sound_.reset();
     audioDevice_.reset();
     if (store_) store_->commit();
+    ClipLibrary::shared().finishBuilds();
 }
 
 bool Game::openStore(std::string& error) {
@@ -71,6 +78,9 @@ bool Game::openStore(std::string& error) {
 }
 
 bool Game::boot(std::string& error) {
+    // The music themes take longer to make than everything else the first
+    // frame needs; they are made meanwhile.
+    ClipLibrary::shared().startSlowBuilds();
     if (!openStore(error)) return false;
     prefsScope_ = std::make_unique<PrefsScope>(*store_);
     Random::global().seed(options_.seed.value_or(1));
@@ -86,7 +96,14 @@ bool Game::boot(std::string& error) {
     presentation_ = Presentation::create(pc, error);
     if (!presentation_) return false;
 
-    audioDevice_ = openAudioDevice(mixer_, options_.headless || capture);
+    if (options_.headless || capture) {
+        audioDevice_ = openAudioDevice(mixer_, true);
+    } else {
+        // Opened after the first frame (see frame()).
+        auto deferred = std::make_unique<DeferredAudioDevice>(mixer_);
+        deferredAudio_ = deferred.get();
+        audioDevice_ = std::move(deferred);
+    }
     sound_ = std::make_unique<SoundManager>(mixer_, *audioDevice_);
     sound_->attach(*world_);
 
@@ -163,6 +180,12 @@ void Game::frame(float seconds) {
     ads_->stepFrame(*world_, seconds);
     // No world frame, so no picture: show the last one again with the ad over it.
     if (held) presentation_->presentStill();
+    // Pictures the next screens need are painted between frames, one a
+    // frame, instead of all at once when a screen first shows them.
+    if (!presentation_->headless() && framesDrawn_ > 0) ui::SpriteCatalog::instance().prepareOne();
+    if (deferredAudio_ && framesDrawn_ > 0) deferredAudio_->open();
+    ++framesDrawn_;
+    if (probe_) probe_->frameShown(world_->activeSceneName());
     stats_.record(std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count());
 }
 

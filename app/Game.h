@@ -16,6 +16,7 @@
 namespace rl {
 class AdSystem;
 class AudioDevice;
+class DeferredAudioDevice;
 class Console;
 class SoundManager;
 }
@@ -27,6 +28,7 @@ class AdPainter;
 class ConsoleOverlay;
 class InputPump;
 class Presentation;
+class StartupProbe;
 
 class Game final : public ConsoleHost {
 public:
@@ -63,6 +65,7 @@ private:
     Options options_;
     Mixer mixer_;
     std::unique_ptr<AudioDevice> audioDevice_;
+    DeferredAudioDevice* deferredAudio_ = nullptr; // audioDevice_ until it opens, in a window
     std::unique_ptr<SoundManager> sound_;
     std::unique_ptr<AdSystem> ads_;
     std::unique_ptr<AdInput> adInput_;     // taps and the back key on the ads
@@ -76,6 +79,8 @@ private:
     std::unique_ptr<InputPump> input_;
     FrameTimes stats_;
     FramePacer pacer_;
+    long long framesDrawn_ = 0;
+    std::unique_ptr<StartupProbe> probe_;
 };
 
 } // namespace rl::app

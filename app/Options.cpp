@@ -25,6 +25,7 @@ const char* usageText() {
            "  --stats                print frame times and peak memory when the game quits\n"
            "  --uncapped             no frame cap and no vsync (default: 60 frames a second,\n"
            "                         30 with the battery saver on)\n"
+           "  --startup-probe        print 'first-frame SCENE' and 'menu' as they show, then quit\n"
            "  --bench [FILTER]       run the benchmarks and print a table\n";
 }
 
@@ -67,6 +68,8 @@ std::optional<Options> parseOptions(int argc, char** argv, std::string& error) {
             o.stats = true;
         } else if (a == "--uncapped") {
             o.uncapped = true;
+        } else if (a == "--startup-probe") {
+            o.startupProbe = true;
         } else if (a == "--bench") {
             o.bench = true;
             if (i + 1 < argc && argv[i + 1][0] != '-') o.benchFilter = argv[++i];

@@ -13,6 +13,7 @@ struct Options {
     bool bench = false;
     bool stats = false;     // print frame statistics when the game quits
     bool uncapped = false;  // no frame cap and no vsync: as many frames as the machine draws
+    bool startupProbe = false; // report the first frame and the menu, then quit
     std::string script;
     std::string store;      // "", "memory" or a file path
     std::string scene;      // start here instead of "Startup"
