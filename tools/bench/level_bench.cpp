@@ -127,16 +127,19 @@ BENCHMARK(BM_LevelFrame1000Enemies)->Unit(benchmark::kMicrosecond)->MinTime(2.0)
 void BM_LevelFrame1000EnemiesOnPatrol(benchmark::State& state) { levelFrame(state, 1000, false); }
 BENCHMARK(BM_LevelFrame1000EnemiesOnPatrol)->Unit(benchmark::kMicrosecond)->MinTime(2.0);
 
+// Each shipped level: 0 Level_Desert, 1 Level_Harbor, 2 Level_Forest.
 void BM_LevelSceneLoad(benchmark::State& state) {
+    static const char* const kLevels[] = {"Level_Desert", "Level_Harbor", "Level_Forest"};
+    const char* scene = kLevels[state.range(0)];
     LevelWorld level;
     for (auto _ : state) {
-        if (!level.world.loadSceneNow("Level_Desert")) {
-            state.SkipWithError("no Level_Desert scene");
+        if (!level.world.loadSceneNow(scene)) {
+            state.SkipWithError("no such level scene");
             return;
         }
     }
 }
-BENCHMARK(BM_LevelSceneLoad)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_LevelSceneLoad)->ArgName("level")->DenseRange(0, 2)->Unit(benchmark::kMillisecond);
 
 } // namespace
 } // namespace rl::bench
