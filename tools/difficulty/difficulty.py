@@ -33,6 +33,9 @@ def script_for(mode, story, mission, scene, model):
     return "\n".join([
         "pref.int AcceptPolicy 1",
         "pref.int GameFirstRun 1",
+        # A new player's loadout: the first run's rifle, no secondary weapon.
+        "pref.int VantorPrimaryWeapon 2",
+        "pref.int VantorSecondaryWeapon -1",
         f"pref.int LastModeIndex {mode}",
         f"pref.int LastStoryIndex {story}",
         f"pref.int {story}LastMissionIndex {mission}",
@@ -48,14 +51,18 @@ def script_for(mode, story, mission, scene, model):
 
 
 def play(game, mode, story, mission, scene, model, seed):
-    with tempfile.NamedTemporaryFile("w", suffix=".txt", delete=False) as f:
-        f.write(script_for(mode, story, mission, scene, model))
-        path = f.name
     try:
-        run = subprocess.run([game, "--headless", "--seed", str(seed), "--script", path],
-                             capture_output=True, text=True, timeout=900)
-    finally:
-        os.unlink(path)
+        with tempfile.NamedTemporaryFile("w", suffix=".txt", delete=False) as f:
+            f.write(script_for(mode, story, mission, scene, model))
+            path = f.name
+        try:
+            run = subprocess.run([game, "--headless", "--seed", str(seed), "--script", path],
+                                 capture_output=True, text=True, timeout=900)
+        finally:
+            os.unlink(path)
+    except (OSError, subprocess.TimeoutExpired) as e:
+        print(f"{MODES[mode]} {story + 1} {mission + 1} {model} seed {seed}: {e}", file=sys.stderr)
+        return "error", 0.0, 0
     lines = [l for l in run.stdout.splitlines() if l.strip()]
     # The last four lines: result, game time, enemy count, the pass/fail tally.
     try:

@@ -11,6 +11,7 @@
 #include "platform/engine/World.h"
 #include "platform/kits/shooter/ClearBot.h"
 #include "platform/kits/shooter/playermodels/NoviceBot.h"
+#include "progress/MissionInformation.h"
 
 namespace ridgeline {
 
@@ -55,6 +56,13 @@ std::string play(rl::CommandContext& ctx, double seconds, const std::function<rl
     return result.empty() ? "timeout" : result;
 }
 
+// What the mission's objective line tells the player to aim for.
+bool asksForHeadShots(const rl::World& world) {
+    const GameController* level = world.findComponent<GameController>();
+    const Mission::MissionInformation* mission = level ? level->currentMission() : nullptr;
+    return mission && mission->missionType == Mission::missionType::KillEnemyHeadShot;
+}
+
 rl::Reply botPlay(rl::CommandContext& ctx, const rl::Tokens& args) {
     const char* usage = "usage: bot.play novice|expert [within SECONDS]";
     if (args.size() != 1 && args.size() != 3) throw rl::CommandError(usage);
@@ -67,7 +75,7 @@ rl::Reply botPlay(rl::CommandContext& ctx, const rl::Tokens& args) {
     outcome(ctx.world()); // a mission must be under way
     std::string result;
     if (args[0].is("novice")) {
-        rl::NoviceBot bot(ctx.world(), rl::Random::global().nextU32());
+        rl::NoviceBot bot(ctx.world(), rl::Random::global().nextU32(), asksForHeadShots(ctx.world()));
         result = play(ctx, seconds, [&](float dt) { return bot.think(dt); }, [&] { bot.afterFrame(); });
         bot.releaseAll();
     } else if (args[0].is("expert")) {

@@ -19,7 +19,8 @@ RL_DEFINE_COMPONENT(EscapeObjective)
 
 void EscapeObjective::reflect(rl::TypeBuilder<EscapeObjective>& t) {
     t.field("goal", &EscapeObjective::goal).field("runSpeed", &EscapeObjective::runSpeed)
-        .field("exitRadius", &EscapeObjective::exitRadius);
+        .field("exitRadius", &EscapeObjective::exitRadius)
+        .field("targets", &EscapeObjective::targets);
 }
 
 bool EscapeObjective::serves(const Mission::MissionInformation& mission, int) const {
@@ -29,7 +30,10 @@ bool EscapeObjective::serves(const Mission::MissionInformation& mission, int) co
 void EscapeObjective::enemiesSpawned(const std::vector<rl::GameObject*>& enemies) {
     targets_.clear();
     routes_.clear();
-    for (rl::GameObject* enemy : enemies) targets_.push_back({enemy, nullptr});
+    for (rl::GameObject* enemy : enemies) {
+        if (targets > 0 && static_cast<int>(targets_.size()) >= targets) break;
+        targets_.push_back({enemy, nullptr});
+    }
     const ObjectiveSet* set = objectiveSet();
     const GameController* level = set ? set->controller() : nullptr;
     const rl::GameObject* levelObject = level ? level->levelObject() : nullptr;

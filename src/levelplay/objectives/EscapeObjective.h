@@ -1,7 +1,8 @@
 #pragma once
-//   {"name": "Escape", "components": [{"type": "EscapeObjective", "runSpeed": 3.0}]}
+//   {"name": "Escape", "components": [{"type": "EscapeObjective", "runSpeed": 2.0, "targets": 2}]}
 //
-// Escape missions: every target that has noticed the player (EnemyAlertness.h)
+// Escape missions: the first `targets` enemies to come (0: all of them) are
+// the targets. Every target that has been alerted (EnemyAlertness.h)
 // drops what it was doing and runs for an exit, away from the player and
 // not far to join, along one of the level object's escape routes (its child "EscapeRoutes": one child a route,
 // whose children are the route's points, the last one the exit). The first
@@ -19,8 +20,9 @@ public:
     static constexpr const char* kRoutesChild = "EscapeRoutes";
 
     // {running}: targets on their way out.
-    std::string goal = "Take them out before they reach an exit. Running: {running}";
+    std::string goal = "Two targets run for an exit once alerted: stop them. Running: {running}";
     float runSpeed = 3.0f;
+    int targets = 0; // how many of the enemies run when alerted; 0: all
     float exitRadius = 3.0f; // metres from an exit that count as out
 
     bool serves(const Mission::MissionInformation& mission, int mode) const override;

@@ -45,7 +45,8 @@ glm::vec3 offsetPoint(const glm::vec3& eye, const glm::vec3& point, float yawOff
 
 } // namespace
 
-NoviceBot::NoviceBot(World& world, std::uint32_t seed) : world_(world), hands_(world), random_(seed) {}
+NoviceBot::NoviceBot(World& world, std::uint32_t seed, bool headShots)
+    : world_(world), hands_(world), random_(seed), headShots_(headShots) {}
 
 float NoviceBot::normal() {
     // Box-Muller on the source's own uniform draws.
@@ -110,7 +111,7 @@ void NoviceBot::engage(WeaponSet& set, const NoviceSight::Known& target, float f
     const Weapon* w = set.current();
     const glm::vec3 eye = set.aimOrigin();
     const bool gun = w && w->kind == WeaponKind::Gun;
-    const glm::vec3 point = w && w->scoped() ? enemy->headPoint() : enemy->chestPoint();
+    const glm::vec3 point = headShots_ ? enemy->headPoint() : enemy->chestPoint();
     const float distance = glm::distance(eye, point);
     const bool wantSights = gun && distance > kSightsBeyond;
     hands_.hold("mouse1", wantSights);

@@ -8,6 +8,8 @@
 //   - each shot goes where it points plus an error drawn anew per shot from
 //     a normal distribution of kAimErrorShare of the view's vertical field
 //     of view on each axis (sway and recoil are the game's, on top);
+//   - aims at the chest, or at the head when the mission asks for head shots
+//     (as its objective line tells a player);
 //   - raises the sights or the scope for targets beyond kSightsBeyond metres;
 //   - corrects neither drop nor wind nor lead by itself;
 //   - knowing nobody, scans at kScanRate degrees a second (scope up where it
@@ -33,7 +35,8 @@ public:
     static constexpr float kScanRate = 90.0f;
     static constexpr float kViewAspect = 16.0f / 9.0f;
 
-    NoviceBot(World& world, std::uint32_t seed);
+    // headShots: the mission asks for head shots, so it aims at heads.
+    NoviceBot(World& world, std::uint32_t seed, bool headShots = false);
 
     // This frame's controls. Cleared means nobody is left; it keeps still then.
     ClearBot::Status think(float frameSeconds);
@@ -52,6 +55,7 @@ private:
     ClearBot hands_;
     NoviceSight sight_;
     Random random_;
+    bool headShots_ = false;
     Ref<GameObject> target_;
     float settledFor_ = 0.0f;
     bool onTargetBefore_ = false;
