@@ -116,7 +116,7 @@ TEST_F(Awareness_, SeenInTheOpenItIsAlertedAndFiresOnlyAfterReacting) {
     EXPECT_TRUE(a.readyToFire());
 }
 
-TEST_F(Awareness_, CoverSlowsTheNoticing) {
+TEST_F(Awareness_, CoverAndACrouchSlowTheNoticing) {
     // The same distance, once in the open and once with the low wall hiding all but his head.
     const auto secondsToAlert = [&](const glm::vec3& playerAt) {
         body().setPosition(playerAt);
@@ -132,8 +132,12 @@ TEST_F(Awareness_, CoverSlowsTheNoticing) {
     };
     const float open = secondsToAlert({20, 0, 0});
     const float covered = secondsToAlert({-10, 0, 29.4f}); // just behind the low wall, seen across it
+    world.input().pressKey("c");
+    const float crouched = secondsToAlert({20, 0, 0});
+    world.input().releaseKey("c");
     EXPECT_LT(open, 3.0f);
     EXPECT_GT(covered, open * 1.4f) << "only his head shows";
+    EXPECT_GT(crouched, open * 1.4f) << "in the open, crouched";
 }
 
 TEST_F(Awareness_, AnEnemyThatIsNotAlertedNeverFires) {

@@ -54,5 +54,24 @@ TEST_F(Controls, APadStickOrATouchStickWalks) {
     EXPECT_NEAR(glm::distance(body().position(), still), 0.0f, 1e-3f);
 }
 
+TEST_F(Controls, HeldCrouchLowersTheViewSlowsTheWalkAndShowsLessOfHim) {
+    const auto eyeHeight = [&] { return player().presenceEye().y - player().presenceFeet().y; };
+    const float standingEye = eyeHeight();
+    EXPECT_FLOAT_EQ(player().presenceVisibility(), 1.0f);
+    world.input().pressKey("c");
+    seconds(player().crouchSeconds + 0.1f);
+    EXPECT_NEAR(eyeHeight(), standingEye - player().crouchDrop, 1e-3f);
+    EXPECT_FLOAT_EQ(player().presenceVisibility(), player().crouchVisibility);
+    const glm::vec3 start = body().position();
+    world.input().setAxis("pad_leftx", 1.0f);
+    seconds(1.0f);
+    world.input().setAxis("pad_leftx", 0.0f);
+    EXPECT_NEAR(body().position().x - start.x, player().walkSpeed * player().crouchSpeedFactor, 0.2f);
+    world.input().releaseKey("c");
+    seconds(player().crouchSeconds + 0.1f);
+    EXPECT_NEAR(eyeHeight(), standingEye, 1e-3f) << "up again, to the same height";
+    EXPECT_FLOAT_EQ(player().presenceVisibility(), 1.0f);
+}
+
 } // namespace
 } // namespace rl::test

@@ -52,6 +52,10 @@ void ShooterPlayer::reflect(TypeBuilder<ShooterPlayer>& t) {
         .field("painFadeSeconds", &ShooterPlayer::painFadeSeconds)
         .field("hitMarkerSeconds", &ShooterPlayer::hitMarkerSeconds)
         .field("deathEffectSeconds", &ShooterPlayer::deathEffectSeconds)
+        .field("crouchDrop", &ShooterPlayer::crouchDrop)
+        .field("crouchSpeedFactor", &ShooterPlayer::crouchSpeedFactor)
+        .field("crouchVisibility", &ShooterPlayer::crouchVisibility)
+        .field("crouchSeconds", &ShooterPlayer::crouchSeconds)
         .op("ApplyDamage", &ShooterPlayer::ApplyDamage)
         .op("HealPlayer", &ShooterPlayer::HealPlayer)
         .op("ShowHitMarker", &ShooterPlayer::ShowHitMarker)
@@ -176,7 +180,7 @@ void ShooterPlayer::walk(float dt) {
     forward.y = 0.0f;
     forward = glm::length(forward) > 1e-5f ? glm::normalize(forward) : glm::vec3(0, 0, 1);
     const glm::vec3 right(forward.z, 0.0f, -forward.x);
-    float speed = controls.held(in, "run") ? runSpeed : walkSpeed;
+    float speed = (controls.held(in, "run") ? runSpeed : walkSpeed) * crouch(controls.held(in, "crouch"), dt);
     const WeaponSet* set = weaponSet();
     if (const Weapon* inHand = set ? set->current() : nullptr; inHand && inHand->aiming()) speed *= kAimedWalkFactor;
     const glm::vec3 horizontal = (forward * axis.y + right * axis.x) * speed;
@@ -193,6 +197,19 @@ void ShooterPlayer::walk(float dt) {
     }
     motor->Move((horizontal - glm::vec3(0, fallSpeed_, 0)) * dt);
     if (motor->isGrounded() && fallSpeed_ > kGroundedFallSpeed) fallSpeed_ = kGroundedFallSpeed;
+}
+
+float ShooterPlayer::crouch(bool down, float dt) {
+    const float rate = dt / std::max(crouchSeconds, 1e-3f);
+    crouch_ = std::clamp(crouch_ + (down ? rate : -rate), 0.0f, 1.0f);
+    // The view's own object keeps whatever else moves it; only the drop changes.
+    const WeaponSet* set = weaponSet();
+    if (MouseLook* look = set ? set->mouseLook() : nullptr) {
+        const float drop = crouchDrop * crouch_;
+        look->gameObject().transform().localPosition.y += viewDropped_ - drop;
+        viewDropped_ = drop;
+    }
+    return 1.0f + (crouchSpeedFactor - 1.0f) * crouch_;
 }
 
 void ShooterPlayer::onLateUpdate() {

@@ -4,7 +4,9 @@
 //
 // Walking moves the player's root (this object's parent) through the
 // CharacterMotor on it, by the kit's controls (KitControls.h: w a s d or a
-// pad stick, or SetMoveInput from a touch stick; left shift runs, space jumps). Every frame, after the view has turned, the aim
+// pad stick, or SetMoveInput from a touch stick; left shift runs, space
+// jumps, the crouch button held crouches: the view drops by crouchDrop, he
+// walks slower and shows less of himself to enemies). Every frame, after the view has turned, the aim
 // ray is cast from the view camera (see AimTest.h); with autoFire set and
 // anything but bare hands in hand, the weapon in hand fires in each frame
 // its target rule holds.
@@ -43,6 +45,10 @@ public:
     float painFadeSeconds = 0.8f;
     float hitMarkerSeconds = 0.25f;
     float deathEffectSeconds = 1.5f; // from the fatal hit to the report
+    float crouchDrop = 0.6f;         // metres the view drops crouched
+    float crouchSpeedFactor = 0.45f;
+    float crouchVisibility = 0.5f;   // how much of him enemies see crouched, against standing
+    float crouchSeconds = 0.2f;      // to go down or come up
 
     // Hurts the player; ignored once dead. hurtFrom also tells the HUD
     // where the harm came from (CombatLog).
@@ -61,11 +67,14 @@ public:
     glm::vec3 eyePosition() const;
     GameObject* body() const { return gameObject().parent(); }
 
-    // PlayerPresence. He always stands upright: the kit has no crouch yet.
+    // 0 standing upright .. 1 fully crouched.
+    float crouchAmount() const { return crouch_; }
+
+    // PlayerPresence.
     bool presenceAlive() const override { return !dead_ && gameObject().activeInHierarchy(); }
     glm::vec3 presenceEye() const override { return eyePosition(); }
     glm::vec3 presenceFeet() const override;
-    float presenceVisibility() const override { return 1.0f; }
+    float presenceVisibility() const override { return 1.0f + (crouchVisibility - 1.0f) * crouch_; }
     void hurtByEnemy(float damage, const glm::vec3& from) override { hurtFrom(damage, from); }
 
     static void reflect(TypeBuilder<ShooterPlayer>& t);
@@ -77,6 +86,8 @@ protected:
 private:
     void hurt(float amount);
     void walk(float dt);
+    // Goes down or comes up toward the crouch button's state; the walking speed factor.
+    float crouch(bool down, float dt);
     void aimTest();
     void fadeOverlays(float dt);
     Routine dieRoutine();
@@ -86,6 +97,8 @@ private:
     float fallSpeed_ = 0.0f;
     float painAlpha_ = 0.0f;
     float hitMarkerAlpha_ = 0.0f;
+    float crouch_ = 0.0f;
+    float viewDropped_ = 0.0f; // what the crouch took off the view's height
     bool dead_ = false;
 };
 
