@@ -161,7 +161,7 @@ TEST_F(Awareness_, AnAlertedOneShoutsToThoseNearby) {
     frames(2);
     std::uint64_t serial = AwarenessLog::latestSerial();
     of(caller).alert(body().position());
-    frames(1);
+    frames(4); // this far from the player they think every other frame or fourth
     EXPECT_EQ(of(near).state, Awareness::Alerted);
     EXPECT_EQ(of(far).state, Awareness::Unaware);
     // The game learns of each alert once, in order.
@@ -187,7 +187,7 @@ TEST_F(Awareness_, AComradeFallingInViewMakesItSuspiciousAndQuietCalmsItDown) {
     shot.origin = {30, 1.6f, 44};
     shot.part = &part(victim, "Chest");
     part(victim, "Chest").getComponent<HitBox>()->takeShot(shot);
-    frames(1);
+    frames(4);
     EXPECT_EQ(of(watcher).state, Awareness::Suspicious) << of(watcher).notice << " " << of(watcher).seesPlayer();
     EXPECT_EQ(of(looksAway).state, Awareness::Unaware);
     seconds(of(watcher).suspicionSeconds + 1.0f);
