@@ -198,8 +198,10 @@ void SettingsStore::commit() {
         clearPending_ = false;
     } else {
         failureReason_ = file_->lastError();
+        const bool busy = file_->lastFailureWasBusy();
         file_->abandon();
-        writeKeysOneByOne();
+        // Key by key helps against a full disk, not against a lock: each try would wait out the lock again.
+        if (!busy) writeKeysOneByOne();
     }
     if (pendingWrites() == 0) {
         if (lastCommitFailed_) logLine("settings store: commits work again");
@@ -231,10 +233,12 @@ void SettingsStore::writeKeysOneByOne() {
     for (const std::string& key : keys) {
         if (writeKey(key)) {
             changedKeys_.erase(changedKeys_.find(key));
-        } else {
-            failureReason_ = file_->lastError();
-            file_->abandon();
+            continue;
         }
+        failureReason_ = file_->lastError();
+        const bool busy = file_->lastFailureWasBusy();
+        file_->abandon();
+        if (busy) return;
     }
 }
 

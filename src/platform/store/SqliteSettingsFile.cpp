@@ -249,6 +249,11 @@ std::string SqliteSettingsFile::lastError() const {
     return sqlite3_errmsg(db_);
 }
 
+bool SqliteSettingsFile::lastFailureWasBusy() const {
+    const int code = primaryCode(sqlite3_extended_errcode(db_));
+    return code == SQLITE_BUSY || code == SQLITE_LOCKED;
+}
+
 bool SqliteSettingsFile::setSizeLimit(std::size_t bytes) {
     std::string pageSize;
     if (queryText("PRAGMA page_size", pageSize) != SQLITE_OK) return false;

@@ -39,6 +39,8 @@ public:
 
     // The last failure in words; a full disk (or store size limit) says "disk full".
     std::string lastError() const;
+    // Another writer holds the file: trying again at once only waits again.
+    bool lastFailureWasBusy() const;
     // Caps the file at about `bytes` (0: no cap), as a disk with that much
     // room would; at least the pages already in use stay writable.
     bool setSizeLimit(std::size_t bytes);
