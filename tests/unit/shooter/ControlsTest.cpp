@@ -1,6 +1,10 @@
 // The kit's controls take a pad or the on-screen touch controls as well as
 // the keyboard and mouse.
+#include <algorithm>
+
 #include "KitFixture.h"
+#include "platform/input/BindingsFile.h"
+#include "platform/kits/shooter/KitControls.h"
 
 namespace rl::test {
 namespace {
@@ -35,6 +39,36 @@ TEST_F(Controls, EveryFireAndAimInputWorksTheWeapon) {
         frames(1);
         EXPECT_FALSE(marksman.scoped()) << aim;
     }
+}
+
+TEST(ShippedControls, TheBindingsFileReadsAndKeepsEveryActionTheKitReads) {
+    const ActionMap defaults = defaultKitControls();
+    const ActionMap shipped = readBindings(std::string(RIDGELINE_CONTENT_DIR) + "/settings/controls.json", defaults);
+    for (const char* action : {"fire", "aim", "reload", "jump", "crouch", "run", "grenade", "primaryWeapon",
+                               "secondaryWeapon", "grenadeWeapon", "meleeWeapon", "nextWeapon", "previousWeapon",
+                               "pause"}) {
+        auto got = shipped.inputsOf(action);
+        auto want = defaults.inputsOf(action);
+        std::sort(got.begin(), got.end());
+        std::sort(want.begin(), want.end());
+        EXPECT_EQ(got, want)
+            << action << ": the file and the built-in bindings a wrong file falls back to agree";
+    }
+    for (const char* axis : {"moveX", "moveY", "lookX", "lookY"}) EXPECT_TRUE(shipped.hasAxis(axis)) << axis;
+}
+
+TEST_F(Controls, APadPlaysWithoutTheMouse) {
+    set().firstWeapon = slot::ServiceRifle;
+    arm(slot::ServiceRifle, 30);
+    weapon(slot::ServicePistol).haveWeapon = true;
+    holdFor("pad_right", 1);
+    EXPECT_EQ(set().currentWeapon, slot::ServicePistol);
+    holdFor("pad_y", 1);
+    EXPECT_EQ(set().currentWeapon, slot::ServiceRifle) << "next owned weapon";
+    holdFor("pad_lb", 1);
+    EXPECT_EQ(set().currentWeapon, slot::ServicePistol);
+    holdFor("pad_left", 1);
+    EXPECT_EQ(set().currentWeapon, slot::ServiceRifle);
 }
 
 TEST_F(Controls, APadStickOrATouchStickWalks) {

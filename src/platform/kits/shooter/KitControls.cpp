@@ -15,9 +15,10 @@ ActionMap defaultKitControls() {
     ActionMap m = ActionMap::standardFirstPerson();
     m.bind("aim", {"mouse1"});
     m.bind("run", {"left shift"});
-    m.bind("primaryWeapon", {"1"});
-    m.bind("secondaryWeapon", {"2"});
-    m.bind("grenadeWeapon", {"3"});
+    // A pad picks them on its cross: left, right, down.
+    m.bind("primaryWeapon", {"1", "pad_left"});
+    m.bind("secondaryWeapon", {"2", "pad_right"});
+    m.bind("grenadeWeapon", {"3", "pad_down"});
     m.bind("meleeWeapon", {"4"});
     return m;
 }
