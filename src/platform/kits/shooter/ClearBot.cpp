@@ -7,6 +7,7 @@
 
 #include "platform/engine/World.h"
 #include "platform/kits/shooter/ClearShot.h"
+#include "platform/kits/shooter/KitControls.h"
 #include "platform/kits/shooter/KitEnemy.h"
 #include "platform/kits/shooter/KitLayers.h"
 #include "platform/kits/shooter/MouseLook.h"
@@ -119,7 +120,13 @@ void ClearBot::manageWeapon(WeaponSet& set) {
     }
     if (best < 0) best = hands;
     if (best < 0 || best == set.currentWeapon) return;
-    if (const std::string key = set.keyForWeapon(best); !key.empty()) tap(key);
+    if (const std::string key = set.keyForWeapon(best); !key.empty()) {
+        tap(key);
+    } else if (set.owned(best)) {
+        // No key of its own (a third rifle): step through the owned weapons.
+        const std::vector<std::string> next = kitControls().inputsOf("nextWeapon");
+        if (!next.empty()) tap(next.front());
+    }
 }
 
 // --------------------------------------------------------------- actions
