@@ -24,10 +24,12 @@
 #include "levelplay/objectives/ZombieWaves.h"
 #include "levelplay/hud/WeaponInHandPanel.h"
 #include "levelplay/look/FactionUniform.h"
+#include "levelplay/shot/ShotSetUp.h"
 
 namespace ridgeline {
 
 void registerLevelPlayTypes() {
+    ShotSetUp::staticType();
     GameController::staticType();
     DroneShots::staticType();
     CallByEvent::staticType();

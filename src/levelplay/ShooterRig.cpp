@@ -4,6 +4,8 @@
 #include "platform/kits/shooter/ShooterPlayer.h"
 #include "platform/kits/shooter/Weapon.h"
 #include "platform/kits/shooter/WeaponSet.h"
+#include "platform/kits/shooter/ballistics/BulletFlights.h"
+#include "platform/kits/shooter/view/BulletCamera.h"
 #include "platform/render/scene/Camera.h"
 #include "progress/StoredValues.h"
 
@@ -30,6 +32,14 @@ ShooterRig::ShooterRig(const rl::GameObject* playerRoot)
 
 rl::Camera* ShooterRig::camera() const {
     return componentOf<rl::Camera>(childOf(childOf(root_, CameraChild), MainCamera));
+}
+
+rl::BulletFlights* ShooterRig::bulletFlights() const {
+    return weaponSet_ ? weaponSet_->gameObject().getComponent<rl::BulletFlights>() : nullptr;
+}
+
+rl::BulletCamera* ShooterRig::bulletCamera() const {
+    return weaponSet_ ? weaponSet_->gameObject().getComponent<rl::BulletCamera>() : nullptr;
 }
 
 rl::Weapon* ShooterRig::weapon(int position) const { return weaponSet_ ? weaponSet_->weapon(position) : nullptr; }

@@ -6,6 +6,8 @@
 //   Player                      root object (GameController.Player)
 //     FPS Player    ShooterPlayer  hitPoints, autoFire, painFade, crosshair, hitMarker
 //     FPS Weapons   WeaponSet      weaponOrder, firstWeapon, currentWeapon
+//                   BulletFlights  windSpeed, windDirection
+//                   BulletCamera   playOnLastKill
 //     FPS Camera    MouseLook      sensitivity
 //       Main Camera Camera
 // Each object of weaponOrder carries a Weapon: haveWeapon, ammo, bulletsLeft.
@@ -17,6 +19,8 @@
 #include "platform/engine/GameObject.h"
 
 namespace rl {
+class BulletCamera;
+class BulletFlights;
 class Camera;
 class MouseLook;
 class ShooterPlayer;
@@ -45,6 +49,9 @@ public:
     rl::WeaponSet* weaponSet() const { return weaponSet_; }
     rl::MouseLook* mouseLook() const { return mouseLook_; }
     rl::Camera* camera() const;
+    // Beside the weapon set: the rounds in flight (the wind) and the last kill's camera.
+    rl::BulletFlights* bulletFlights() const;
+    rl::BulletCamera* bulletCamera() const;
 
     // The weapon at `position` of the order list; null outside it.
     rl::Weapon* weapon(int position) const;

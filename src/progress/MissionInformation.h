@@ -32,6 +32,10 @@ struct MissionInformation {
     int bodyShotAllowance = 0; // KillEnemyHeadShot: kills that need not be head shots
     int zombieWaves = 0;       // Zombie mode: waves of zombieWaveSize (0: the level's own enemies at once)
     int zombieWaveSize = 0;
+    // The mission's wind (optional; calm without): metres a second, and degrees
+    // it blows toward, 0 = world +Z, clockwise seen from above.
+    float windSpeed = 0.0f;
+    float windDirection = 0.0f;
 
     static void reflect(rl::TypeBuilder<MissionInformation>& t) {
         t.field("missionNo", &MissionInformation::missionNo)
@@ -48,7 +52,9 @@ struct MissionInformation {
             .field("missionMedalReward", &MissionInformation::missionMedalReward).within(0, 100000000)
             .field("bodyShotAllowance", &MissionInformation::bodyShotAllowance)
             .field("zombieWaves", &MissionInformation::zombieWaves)
-            .field("zombieWaveSize", &MissionInformation::zombieWaveSize);
+            .field("zombieWaveSize", &MissionInformation::zombieWaveSize)
+            .field("windSpeed", &MissionInformation::windSpeed)
+            .field("windDirection", &MissionInformation::windDirection);
     }
 };
 

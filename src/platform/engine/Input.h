@@ -20,6 +20,7 @@ public:
     bool keyHeld(std::string_view key) const;
     bool keyDown(std::string_view key) const; // went down this frame
     bool keyUp(std::string_view key) const;   // went up this frame
+    bool anyKeyDown() const { return !down_.empty(); } // keys and mouse buttons alike
     bool backPressed() const { return keyDown("escape"); }
 
     glm::vec2 mouseDelta() const { return mouseDelta_; }

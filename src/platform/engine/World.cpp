@@ -71,7 +71,7 @@ void World::runStart() {
 
 void World::frame(float unscaledSeconds) {
     time_.unscaledDeltaTime = unscaledSeconds;
-    time_.deltaTime = unscaledSeconds * time_.timeScale;
+    time_.deltaTime = unscaledSeconds * time_.timeScale * time_.effectScale;
     time_.time += time_.deltaTime;
     time_.unscaledTime += unscaledSeconds;
     ++time_.frameCount;

@@ -46,6 +46,9 @@ public:
     const Time& time() const { return time_; }
     void setTimeScale(float scale) { time_.timeScale = scale < 0.0f ? 0.0f : scale; }
     float timeScale() const { return time_.timeScale; }
+    // Slow motion and the like: multiplies the scaled clock, timeScale untouched.
+    void setEffectScale(float scale) { time_.effectScale = scale < 0.0f ? 0.0f : scale; }
+    float effectScale() const { return time_.effectScale; }
     Input& input() { return input_; }
     const Input& input() const { return input_; }
     void addPhaseHook(FramePhase phase, std::function<void()> hook);

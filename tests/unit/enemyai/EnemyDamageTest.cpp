@@ -60,7 +60,8 @@ TEST_F(EnemyDamage, AHeadShotKillReportsNeckHeadTheDistanceAndThePlayer) {
     const Weapon& sniper = arm(slot::SniperRifle, 10);
     world.input().pressKey("mouse1");
     frames(1);
-    const glm::vec3 muzzle = sniper.gameObject().position();
+    const float toHead = glm::distance(set().aimOrigin(), e.headPoint()); // before the fall
+    EXPECT_GT(sniper.profile.muzzleVelocity, 0.0f) << "a round that flies";
     shootAt(e.headPoint());
     world.input().releaseKey("mouse1");
     EXPECT_FALSE(e.alive) << "one round through the scope";
@@ -68,7 +69,9 @@ TEST_F(EnemyDamage, AHeadShotKillReportsNeckHeadTheDistanceAndThePlayer) {
     const DeathReport& r = level().deaths[0];
     EXPECT_EQ(r.hitBody, "NeckHead");
     EXPECT_EQ(r.killBy, std::optional<std::string>("Player"));
-    EXPECT_NEAR(r.distance, glm::distance(muzzle, e.gameObject().position()), 0.05f);
+    // The distance the round flew: from the eye to the front of the head box.
+    EXPECT_LT(r.distance, toHead);
+    EXPECT_GT(r.distance, toHead - 0.3f);
 }
 
 TEST_F(EnemyDamage, TheDeadReportOnceFallAndStay) {

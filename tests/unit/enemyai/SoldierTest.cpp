@@ -109,7 +109,7 @@ TEST_F(Soldiers, AHitFromBeyondItsSightAlertsIt) {
     frames(1);
     world.input().releaseKey("mouse0");
     world.input().releaseKey("mouse1");
-    frames(4); // so far off, it thinks every fourth frame
+    seconds(0.4f); // the round flies 125 m (and so far off, it thinks every fourth frame)
     ASSERT_LT(h.health, 100.0f) << "it was hit";
     EXPECT_TRUE(h.alive);
     EXPECT_EQ(awarenessOf(s.gameObject())->state, Awareness::Alerted);

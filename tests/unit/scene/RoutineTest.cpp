@@ -50,6 +50,31 @@ TEST_F(RoutineTest, WaitCountsScaledSecondsAndStandsStillAtScaleZero) {
     EXPECT_EQ(steps, 2);
 }
 
+// Slow motion multiplies the scaled clock without touching the time scale
+// the game wrote: a pause during it still stops everything, and its end
+// leaves the game's value as it was.
+TEST_F(RoutineTest, EffectScaleSlowsTheScaledClockUnderTheGamesTimeScale) {
+    auto& r = recorder("A");
+    r.startRoutine(waitThenCount(1.0f));
+    world.setEffectScale(0.25f);
+    frames(120); // two real seconds: half a second of game time
+    EXPECT_EQ(steps, 1);
+    EXPECT_FLOAT_EQ(world.timeScale(), 1.0f);
+    EXPECT_NEAR(world.time().deltaTime, 0.25f / 60.0f, 1e-6f);
+    world.setTimeScale(0.0f);
+    frames(600);
+    EXPECT_EQ(steps, 1);
+    EXPECT_EQ(world.time().deltaTime, 0.0f);
+    world.setTimeScale(1.0f);
+    frames(119); // 0.496 s more
+    EXPECT_EQ(steps, 1);
+    frames(2);
+    EXPECT_EQ(steps, 2);
+    world.setEffectScale(1.0f);
+    frames(1);
+    EXPECT_NEAR(world.time().deltaTime, 1.0f / 60.0f, 1e-6f);
+}
+
 TEST_F(RoutineTest, NextFrameResumesOncePerFrame) {
     auto& r = recorder("A");
     r.startRoutine(everyFrame());

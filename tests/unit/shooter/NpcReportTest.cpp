@@ -40,9 +40,9 @@ TEST_F(NpcReports, ComesAliveWhenCreated) {
 TEST_F(NpcReports, AHeadShotKillReportsThePartTheDistanceAndThePlayer) {
     ShooterNpc& npc = dummy("Sentry", {0, 0, 40});
     const Weapon& sniper = arm(slot::SniperRifle, 10);
-    const glm::vec3 muzzle = sniper.gameObject().position();
     world.input().pressKey("mouse1"); // through the scope
     frames(1);
+    const float toHead = glm::distance(set().aimOrigin(), npc.headPoint()); // before it falls
     shootAt(npc.headPoint());
     world.input().releaseKey("mouse1");
     EXPECT_FALSE(npc.alive);
@@ -50,8 +50,10 @@ TEST_F(NpcReports, AHeadShotKillReportsThePartTheDistanceAndThePlayer) {
     const DeathReport& r = level().deaths[0];
     EXPECT_EQ(r.hitBody, "Head");
     EXPECT_EQ(r.killBy, std::optional<std::string>("Player"));
-    EXPECT_NEAR(r.distance, glm::distance(muzzle, npc.gameObject().position()), 0.05f)
-        << "from the firing weapon to the character";
+    // The head box is 0.25 m deep: the round stops at its front face.
+    EXPECT_NEAR(r.distance, toHead - 0.125f, 0.05f)
+        << "the distance the round flew, from the eye to the head";
+    EXPECT_GT(sniper.profile.muzzleVelocity, 0.0f) << "a flying round";
 }
 
 TEST_F(NpcReports, DamageAddsUpByPartAndTheDeadReportNoMore) {

@@ -197,15 +197,21 @@ TEST_F(Weapons, TheScopeZoomsTheCameraAndShowsItsOverlay) {
     world.input().pressKey("mouse1");
     frames(1);
     EXPECT_TRUE(marksman.scoped());
-    EXPECT_FLOAT_EQ(camera().fieldOfView, marksman.scopeFieldOfView);
     EXPECT_TRUE(overlay.activeSelf());
     EXPECT_FALSE(marksman.model->activeSelf()) << "the weapon is not drawn over the scope";
-    EXPECT_NEAR(look().degreesPerPixel(), MouseLook::kDegreesPerPixel * look().sensitivity * 20.0f / 80.0f, 1e-6f);
+    EXPECT_LT(camera().fieldOfView, 80.0f);
+    EXPECT_GT(camera().fieldOfView, marksman.scopeFieldOfView) << "a short transition, not a jump";
+    seconds(0.5f);
+    EXPECT_FLOAT_EQ(camera().fieldOfView, marksman.scopeFieldOfView);
+    // The turn rate follows the zoom (in the tangent of the half-angle, as the picture does).
+    const float zoom = std::tan(glm::radians(10.0f)) / std::tan(glm::radians(40.0f));
+    EXPECT_NEAR(look().degreesPerPixel(), MouseLook::kDegreesPerPixel * look().sensitivity * zoom, 1e-6f);
     world.input().releaseKey("mouse1");
     frames(1);
     EXPECT_FALSE(marksman.scoped());
-    EXPECT_FLOAT_EQ(camera().fieldOfView, 80.0f);
     EXPECT_FALSE(overlay.activeSelf());
+    seconds(0.5f);
+    EXPECT_FLOAT_EQ(camera().fieldOfView, 80.0f);
 
     Weapon& rifle = arm(slot::ServiceRifle, 30);
     const float hip = rifle.currentSpread();
@@ -214,7 +220,9 @@ TEST_F(Weapons, TheScopeZoomsTheCameraAndShowsItsOverlay) {
     EXPECT_TRUE(rifle.aiming()) << "down the sights";
     EXPECT_FALSE(rifle.scoped());
     EXPECT_LT(rifle.currentSpread(), hip / 3.0f);
-    EXPECT_FLOAT_EQ(camera().fieldOfView, 80.0f) << "no scope on a plain rifle";
+    seconds(0.5f);
+    const float sights = glm::degrees(2.0f * std::atan(std::tan(glm::radians(40.0f)) / rifle.profile.sightsZoom));
+    EXPECT_NEAR(camera().fieldOfView, sights, 1e-3f) << "iron sights: a small zoom, no scope";
     EXPECT_FALSE(overlay.activeSelf());
     world.input().releaseKey("mouse1");
 }

@@ -28,7 +28,7 @@ void EnemyHealth::takeHit(const HitBox& box, const ShotHit& hit) {
     health -= hit.damage * box.damageMultiplier;
     alarm_ = hit.origin;
     if (health <= 0.0f) {
-        die(box.gameObject().name(), glm::distance(hit.origin, gameObject().position()), hit.killer);
+        die(box.gameObject().name(), hit.flown >= 0.0f ? hit.flown : glm::distance(hit.origin, gameObject().position()), hit.killer);
     }
 }
 

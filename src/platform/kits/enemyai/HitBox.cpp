@@ -23,6 +23,11 @@ void HitBox::takeShot(const ShotHit& hit) {
     if (EnemyHealth* h = health()) h->takeHit(*this, hit);
 }
 
+bool HitBox::wouldKill(const ShotHit& hit) const {
+    const EnemyHealth* h = health();
+    return h && h->alive && h->health - hit.damage * damageMultiplier <= 0.0f;
+}
+
 void HitBox::takeBlast(float damage, const glm::vec3&) {
     if (EnemyHealth* h = health()) h->takeBlastDamage(damage);
 }

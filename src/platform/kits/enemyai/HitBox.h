@@ -21,6 +21,7 @@ public:
 
     bool livingTarget() const override;
     void takeShot(const ShotHit& hit) override;
+    bool wouldKill(const ShotHit& hit) const override;
     void takeBlast(float damage, const glm::vec3& centre) override;
     KitEnemy* owner() const override;
 

@@ -14,6 +14,8 @@
 #include "platform/kits/shooter/ShooterPlayer.h"
 #include "platform/kits/shooter/Weapon.h"
 #include "platform/kits/shooter/WeaponSet.h"
+#include "platform/kits/shooter/Ballistics.h"
+#include "platform/kits/shooter/ballistics/BulletFlights.h"
 #include "platform/physics/PhysicsWorld.h"
 
 namespace rl {
@@ -31,6 +33,7 @@ constexpr float kDrawOutAfter = 6.0f;     // seconds with nobody in sight before
 constexpr float kDrawOutEvery = 3.0f;
 constexpr float kProbeLength = 2.0f;
 constexpr float kWalkWhenWithin = 60.0f;  // degrees: facing this close, it walks on
+constexpr float kHoldBreathFrom = 80.0f;  // metres
 
 float flatDistance(const glm::vec3& a, const glm::vec3& b) {
     const glm::vec3 d = b - a;
@@ -132,14 +135,17 @@ void ClearBot::manageWeapon(WeaponSet& set) {
 // --------------------------------------------------------------- actions
 
 float ClearBot::turnToward(WeaponSet& set, const glm::vec3& point, float frameSeconds, bool level,
-                           float degreesPerSecond) {
+                           float degreesPerSecond, bool againstDrift) {
     MouseLook& look = *set.mouseLook();
     const glm::vec3 d = point - set.aimOrigin();
     const float flat = std::sqrt(d.x * d.x + d.z * d.z);
     const float targetYaw = glm::degrees(std::atan2(d.x, d.z));
     const float targetPitch = level ? 0.0f : glm::degrees(std::atan2(d.y, flat));
-    const float dYaw = std::remainder(targetYaw - look.yaw(), 360.0f);
-    const float dPitch = targetPitch - look.pitch();
+    // An expert aims against the drift of an aimed gun, which moves the view off the point of aim.
+    const float driftYaw = againstDrift ? look.offsetYaw() : 0.0f;
+    const float driftPitch = againstDrift ? look.offsetPitch() : 0.0f;
+    const float dYaw = std::remainder(targetYaw - look.yaw() - driftYaw, 360.0f);
+    const float dPitch = targetPitch - look.pitch() - driftPitch;
     const float maxTurn = degreesPerSecond * frameSeconds;
     const float yaw = std::clamp(dYaw, -maxTurn, maxTurn);
     const float pitch = std::clamp(dPitch, -maxTurn, maxTurn);
@@ -149,15 +155,33 @@ float ClearBot::turnToward(WeaponSet& set, const glm::vec3& point, float frameSe
     return std::hypot(dYaw - yaw, dPitch - pitch);
 }
 
+glm::vec3 ClearBot::aimPoint(const WeaponSet& set, const Target& target, float frameSeconds) {
+    // The target's walk since the last frame: a flying round is sent where it will be.
+    glm::vec3 velocity(0.0f);
+    if (target.enemy == lastTarget_ && frameSeconds > 0.0f) velocity = (target.point - lastTargetPoint_) / frameSeconds;
+    lastTarget_ = target.enemy;
+    lastTargetPoint_ = target.point;
+    const Weapon* w = set.current();
+    const auto* flights = set.gameObject().getComponent<BulletFlights>();
+    const float speed = w ? w->profile.muzzleVelocity : 0.0f;
+    if (!w || w->kind != WeaponKind::Gun || speed <= 0.0f || !flights) return target.point;
+    const glm::vec3 eye = set.aimOrigin();
+    const glm::vec3 ahead = target.point + velocity * ballistics::travelTime(target.distance, speed);
+    // Held over for the drop and into the wind: the expert knows both exactly.
+    return eye + ballistics::aimToHit(eye, ahead, speed, flights->wind()) * target.distance;
+}
+
 void ClearBot::engage(WeaponSet& set, const Target& target, float frameSeconds) {
     const Weapon* w = set.current();
-    for (const char* key : {"a", "d", "left shift"}) hold(key, false);
+    for (const char* key : {"a", "d"}) hold(key, false);
     stuckSeconds_ = 0.0f;
     sidestepSeconds_ = 0.0f;
     unseenSeconds_ = 0.0f;
     const bool wantAim = w && w->kind == WeaponKind::Gun && target.distance > kAimFrom;
     hold("mouse1", wantAim);
-    const float offTarget = turnToward(set, target.point, frameSeconds, false);
+    // Through a scope, far off: the breath held while the shot is taken.
+    hold("left shift", wantAim && w->scoped() && target.distance > kHoldBreathFrom);
+    const float offTarget = turnToward(set, aimPoint(set, target, frameSeconds), frameSeconds, false, kTurnRate, true);
 
     // Closes in while its weapon scatters wider than the target at this range.
     float goodRange = kMeleeReach;

@@ -12,7 +12,10 @@
 //   bot.releaseAll();
 //
 // It picks the nearest enemy it has a clear shot at (the head, as an expert
-// would, or the chest when only that is in the open), turns to it no faster than a quick hand would,
+// would, or the chest when only that is in the open), turns to it no faster
+// than a quick hand would (held over for a rifle round's drop and the wind,
+// ahead of a walking target, and against the drift of an aimed gun, its
+// breath held far off),
 // aims (through the scope of a scoped weapon) unless the enemy is close,
 // fires when on target (a semi-automatic weapon one pull at a time), closes
 // in while its weapon scatters wider than the target at that range, reloads
@@ -56,9 +59,10 @@ public:
     // when the one in hand is dry.
     void manageWeapon(WeaponSet& set);
     // Turns the view toward a point at no more than `degreesPerSecond` (level:
-    // pitch to the horizon); returns the angle left after this frame's turn, degrees.
+    // pitch to the horizon; againstDrift: the view, not the point of aim, onto
+    // it); returns the angle left after this frame's turn, degrees.
     float turnToward(WeaponSet& set, const glm::vec3& point, float frameSeconds, bool level,
-                     float degreesPerSecond = kTurnRate);
+                     float degreesPerSecond = kTurnRate, bool againstDrift = false);
     // Walks toward a point, facing it, round what is in the way.
     void walkToward(WeaponSet& set, const ShooterPlayer& player, const glm::vec3& point, float frameSeconds,
                     float degreesPerSecond = kTurnRate);
@@ -74,6 +78,8 @@ private:
 
     Target pickTarget(const glm::vec3& eye, bool wantHead) const;
     void engage(WeaponSet& set, const Target& target, float frameSeconds);
+    // Where to point for the round to meet the target: its walk, the drop and the wind.
+    glm::vec3 aimPoint(const WeaponSet& set, const Target& target, float frameSeconds);
     void approach(WeaponSet& set, const ShooterPlayer& player, float frameSeconds);
     bool wallAhead(const glm::vec3& feet, const glm::vec3& direction) const;
 
@@ -86,6 +92,8 @@ private:
     float sidestepSeconds_ = 0.0f;
     float unseenSeconds_ = 0.0f; // nobody in sight since
     int side_ = 1;
+    const KitEnemy* lastTarget_ = nullptr;
+    glm::vec3 lastTargetPoint_{0.0f};
 };
 
 } // namespace rl

@@ -18,6 +18,8 @@ struct ShotHit {
     glm::vec3 direction{0, 0, 1};     // the round's travel, unit length
     const GameObject* part = nullptr; // the collider's object that took it
     std::string killer = "Player";
+    float flown = -1.0f;              // metres the round flew; negative: unknown (the death report
+                                      // then measures from origin to the character)
 };
 
 class DamageReceiver {
@@ -25,6 +27,8 @@ public:
     // Still alive: worth shooting at (auto-fire, the crosshair's colour).
     virtual bool livingTarget() const = 0;
     virtual void takeShot(const ShotHit& hit) = 0;
+    // Whether takeShot(hit) would kill it now (asked before a round lands).
+    virtual bool wouldKill(const ShotHit& hit) const = 0;
     // `damage` already falls off with the distance from the blast.
     virtual void takeBlast(float damage, const glm::vec3& centre) = 0;
     // The character the receiver belongs to; a blast hurts each one once

@@ -20,6 +20,10 @@ ActionMap defaultKitControls() {
     m.bind("secondaryWeapon", {"2", "pad_right"});
     m.bind("grenadeWeapon", {"3", "pad_down"});
     m.bind("meleeWeapon", {"4"});
+    // Through a scope shift holds the breath instead of running.
+    m.bind("holdBreath", {"left shift", "pad_ls"});
+    m.bind("zoomIn", {"=", "keypad +", "pad_up"});
+    m.bind("zoomOut", {"-", "keypad -", "pad_left"});
     return m;
 }
 

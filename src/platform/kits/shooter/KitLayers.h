@@ -29,4 +29,7 @@ inline constexpr int kWalkerCollisionMask =
 // The tag of surfaces that ring when shot; auto-fire takes them as targets.
 inline constexpr const char* kMetalTag = "Metal";
 
+// A round striking near an enemy is heard this far from where it lands.
+inline constexpr float kImpactNoiseRange = 20.0f;
+
 } // namespace rl::kit

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include <glm/geometric.hpp>
 #include <glm/gtc/quaternion.hpp>
 
 #include "platform/engine/World.h"
@@ -66,9 +67,22 @@ void MouseLook::AddRecoil(float pitchDegrees, float yawDegrees) {
     apply();
 }
 
+void MouseLook::setAimOffset(float yawDegrees, float pitchDegrees) {
+    offsetYaw_ = yawDegrees;
+    offsetPitch_ = pitchDegrees;
+    apply();
+}
+
+float MouseLook::aimError() const {
+    // In the body's frame: the point of aim is the pitch alone, the view adds recoil and the offset.
+    const glm::vec3 aim = pitchRotation(pitch_) * glm::vec3(0, 0, 1);
+    const glm::vec3 view = yawRotation(offsetYaw_) * pitchRotation(pitch() + offsetPitch_) * glm::vec3(0, 0, 1);
+    return glm::degrees(std::acos(std::clamp(glm::dot(aim, view), -1.0f, 1.0f)));
+}
+
 void MouseLook::apply() {
-    // The body carries the yaw; this object only tilts inside it.
-    gameObject().transform().localRotation = pitchRotation(pitch());
+    // The body carries the yaw; this object only tilts inside it (and turns by the offset).
+    gameObject().transform().localRotation = yawRotation(offsetYaw_) * pitchRotation(pitch() + offsetPitch_);
 }
 
 void MouseLook::onUpdate() {

@@ -7,7 +7,9 @@
 //
 // The body's rotation is read back every frame, so a level that places and
 // turns the player keeps its yaw. Recoil kicks the view up and drifts back;
-// a scope lowers the turn rate in proportion to its zoom.
+// a scope lowers the turn rate in proportion to its zoom (the player's
+// view sets it). An aim offset (the drift of an aimed gun) turns the view
+// off the point of aim without moving that point.
 #include <glm/vec3.hpp>
 
 #include "platform/reflect/ComponentType.h"
@@ -40,6 +42,13 @@ public:
     float degreesPerPixel() const { return kDegreesPerPixel * sensitivity * zoomFactor_; }
     // A scope's field of view over the normal one (1: no scope).
     void setZoomFactor(float factor) { zoomFactor_ = factor > 0.0f ? factor : 1.0f; }
+    float zoomFactor() const { return zoomFactor_; }
+    // Degrees the view stands off the point of aim (yaw right, pitch up).
+    void setAimOffset(float yawDegrees, float pitchDegrees);
+    float offsetYaw() const { return offsetYaw_; }
+    float offsetPitch() const { return offsetPitch_; }
+    // Degrees between the point of aim and where the view looks: drift and recoil.
+    float aimError() const;
 
     static void reflect(TypeBuilder<MouseLook>& t);
 
@@ -53,6 +62,8 @@ private:
     float pitch_ = 0.0f;       // the aim, degrees up
     float recoilPitch_ = 0.0f; // the kick on top of it
     float zoomFactor_ = 1.0f;
+    float offsetYaw_ = 0.0f;
+    float offsetPitch_ = 0.0f;
 };
 
 } // namespace rl

@@ -15,6 +15,7 @@
 #include "platform/kits/shooter/MouseLook.h"
 #include "platform/kits/shooter/ShooterPlayer.h"
 #include "platform/kits/shooter/WeaponSet.h"
+#include "platform/kits/shooter/view/ViewCommands.h"
 
 namespace rl {
 
@@ -35,12 +36,18 @@ MouseLook& requireLook(const ShooterPlayer& player) {
     return *look;
 }
 
+// The view, not just the point of aim: an aimed gun's drift is taken out as it is now.
+void lookAt(MouseLook& look, const glm::vec3& point) {
+    look.LookAt(point);
+    look.Turn(-look.offsetYaw(), -look.offsetPitch());
+}
+
 Reply aim(CommandContext& ctx, const Tokens& args) {
     ctx.requireArgs(args, 1, 1);
     ShooterPlayer& player = requirePlayer(ctx);
     MouseLook& look = requireLook(player);
     if (!args[0].is("enemy")) {
-        look.LookAt(ctx.object(args[0]).position());
+        lookAt(look, ctx.object(args[0]).position());
         return Reply::output();
     }
     const glm::vec3 eye = player.weaponSet()->aimOrigin();
@@ -50,7 +57,7 @@ Reply aim(CommandContext& ctx, const Tokens& args) {
     });
     for (const KitEnemy* e : enemies) {
         if (clearShot(eye, *e, e->headPoint())) {
-            look.LookAt(e->headPoint());
+            lookAt(look, e->headPoint());
             return Reply::output();
         }
     }
@@ -76,17 +83,30 @@ Reply enemies(CommandContext& ctx, const Tokens& args) {
 }
 
 Reply botClear(CommandContext& ctx, const Tokens& args) {
+    constexpr const char* usage = "usage: bot.clear [leave N] [within SECONDS]";
     double seconds = kDefaultClearSeconds;
-    if (!args.empty()) {
-        if (args.size() != 2 || !args[0].is("within")) throw CommandError("usage: bot.clear [within SECONDS]");
-        seconds = CommandContext::numberArg(args[1], "the time");
+    long long leave = 0;
+    std::size_t i = 0;
+    if (i < args.size() && args[i].is("leave")) {
+        if (i + 1 >= args.size()) throw CommandError(usage);
+        leave = CommandContext::integerArg(args[i + 1], "the enemies to leave");
+        if (leave < 0) throw CommandError("the enemies to leave cannot be negative");
+        i += 2;
+    }
+    if (i < args.size()) {
+        if (args.size() != i + 2 || !args[i].is("within")) throw CommandError(usage);
+        seconds = CommandContext::numberArg(args[i + 1], "the time");
         if (seconds < 0) throw CommandError("the time cannot be negative");
     }
     const long long limit = ctx.framesFor(seconds);
     const float frameSeconds = ctx.host().frameSeconds();
     ClearBot bot(ctx.world());
     for (long long frame = 0;; ++frame) {
-        const ClearBot::Status status = bot.think(frameSeconds);
+        ClearBot::Status status = bot.think(frameSeconds);
+        // Rounds still in flight may yet bring the count down to what is left.
+        if (status == ClearBot::Status::Playing && livingEnemies(ctx.world()).size() <= static_cast<std::size_t>(leave)) {
+            status = ClearBot::Status::Cleared;
+        }
         if (status == ClearBot::Status::Cleared) {
             bot.releaseAll();
             return Reply::output();
@@ -110,7 +130,8 @@ void registerShooterCommands() {
     table.add("aim", "aim PATH|enemy", aim);
     table.add("fire", "fire [FRAMES]", fire);
     table.add("enemies", "enemies", enemies);
-    table.add("bot.clear", "bot.clear [within SECONDS]", botClear);
+    table.add("bot.clear", "bot.clear [leave N] [within SECONDS]", botClear);
+    registerViewCommands();
 }
 
 } // namespace rl

@@ -40,7 +40,12 @@ void ShooterNpc::takeShot(const ShotHit& hit) {
     if (!alive) return;
     const std::string part = hit.part ? hit.part->name() : gameObject().name();
     hitPoints -= hit.damage * multiplierFor(part);
-    if (hitPoints <= 0.0f) die(part, glm::distance(hit.origin, gameObject().position()), hit.killer);
+    if (hitPoints <= 0.0f) die(part, hit.flown >= 0.0f ? hit.flown : glm::distance(hit.origin, gameObject().position()), hit.killer);
+}
+
+bool ShooterNpc::wouldKill(const ShotHit& hit) const {
+    const std::string part = hit.part ? hit.part->name() : gameObject().name();
+    return alive && hitPoints - hit.damage * multiplierFor(part) <= 0.0f;
 }
 
 void ShooterNpc::takeBlast(float damage, const glm::vec3&) {

@@ -41,6 +41,7 @@ public:
     // DamageReceiver
     bool livingTarget() const override { return alive; }
     void takeShot(const ShotHit& hit) override;
+    bool wouldKill(const ShotHit& hit) const override;
     void takeBlast(float damage, const glm::vec3& centre) override;
     KitEnemy* owner() const override { return const_cast<ShooterNpc*>(this); }
     // KitEnemy

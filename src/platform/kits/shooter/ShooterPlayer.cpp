@@ -180,9 +180,12 @@ void ShooterPlayer::walk(float dt) {
     forward.y = 0.0f;
     forward = glm::length(forward) > 1e-5f ? glm::normalize(forward) : glm::vec3(0, 0, 1);
     const glm::vec3 right(forward.z, 0.0f, -forward.x);
-    float speed = (controls.held(in, "run") ? runSpeed : walkSpeed) * crouch(controls.held(in, "crouch"), dt);
     const WeaponSet* set = weaponSet();
-    if (const Weapon* inHand = set ? set->current() : nullptr; inHand && inHand->aiming()) speed *= kAimedWalkFactor;
+    const Weapon* inHand = set ? set->current() : nullptr;
+    const bool aimed = inHand && inHand->aiming();
+    // Aimed, shift holds the breath: no running.
+    float speed = (controls.held(in, "run") && !aimed ? runSpeed : walkSpeed) * crouch(controls.held(in, "crouch"), dt);
+    if (aimed) speed *= kAimedWalkFactor;
     const glm::vec3 horizontal = (forward * axis.y + right * axis.x) * speed;
 
     CharacterMotor* motor = root->getComponent<CharacterMotor>();
@@ -236,7 +239,10 @@ void ShooterPlayer::aimTest() {
 void ShooterPlayer::fadeOverlays(float dt) {
     if (painAlpha_ > 0.0f && !dead_) {
         painAlpha_ = std::max(0.0f, painAlpha_ - dt / std::max(painFadeSeconds, 1e-3f) * 0.7f);
-        setAlpha(painFade, painAlpha_);
+        // The pain tint stays off the lens.
+        const WeaponSet* set = weaponSet();
+        const Weapon* inHand = set ? set->current() : nullptr;
+        setAlpha(painFade, inHand && inHand->scoped() ? 0.0f : painAlpha_);
         if (painAlpha_ <= 0.0f) {
             if (GameObject* fade = painFade.get()) fade->setActive(false);
         }

@@ -8,6 +8,11 @@
 #include "platform/kits/shooter/viewmodel/GunModel.h"
 #include "platform/kits/shooter/viewmodel/ViewModelMotion.h"
 #include "platform/kits/shooter/WeaponSet.h"
+#include "platform/kits/shooter/ballistics/BulletFlights.h"
+#include "platform/kits/shooter/view/AimSway.h"
+#include "platform/kits/shooter/view/BulletCamera.h"
+#include "platform/kits/shooter/view/PlayerView.h"
+#include "platform/kits/shooter/view/ScopeReticle.h"
 
 namespace rl {
 
@@ -20,6 +25,11 @@ void registerShooterTypes() {
     MouseLook::staticType();
     Grenade::staticType();
     ShooterNpc::staticType();
+    BulletFlights::staticType();
+    PlayerView::staticType();
+    AimSway::staticType();
+    ScopeReticle::staticType();
+    BulletCamera::staticType();
 }
 
 } // namespace rl

@@ -1,6 +1,7 @@
 #include "platform/kits/shooter/Weapon.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include <glm/geometric.hpp>
 
@@ -13,6 +14,9 @@
 #include "platform/kits/shooter/MouseLook.h"
 #include "platform/kits/shooter/ShooterPlayer.h"
 #include "platform/kits/shooter/WeaponSet.h"
+#include "platform/kits/shooter/ballistics/BulletFlights.h"
+#include "platform/kits/shooter/view/BulletCamera.h"
+#include "platform/kits/shooter/view/PlayerView.h"
 #include "platform/physics/Rigidbody.h"
 #include "platform/render/scene/Camera.h"
 #include "platform/render/scene/ParticleEmitter.h"
@@ -23,20 +27,12 @@ RL_DEFINE_COMPONENT(Weapon)
 
 namespace {
 
-// A round striking near an enemy is heard this far from where it lands.
-constexpr float kImpactNoiseRange = 20.0f;
 // Dry trigger pulls and bare-handed swings come no faster than this.
 constexpr float kDryFireSeconds = 0.25f;
-
-void burst(const Ref<GameObject>& effect, const glm::vec3& at, const glm::vec3& facing, int count) {
-    GameObject* o = effect.get();
-    if (!o) return;
-    auto* emitter = o->getComponent<ParticleEmitter>();
-    if (!emitter || !emitter->isActiveAndEnabled()) return;
-    o->setPosition(at);
-    o->lookAt(at + facing);
-    emitter->Emit(count);
-}
+// The view's request while aiming (one per player: one gun is in hand).
+constexpr const char* kAimRequest = "aim";
+// Seconds for the gun to come up to the middle of the view and back.
+constexpr float kSightsSeconds = 0.12f;
 
 } // namespace
 
@@ -67,6 +63,7 @@ void Weapon::reflect(TypeBuilder<Weapon>& t) {
         .field("muzzleFlash", &Weapon::muzzleFlash)
         .field("flashParticles", &Weapon::flashParticles)
         .field("model", &Weapon::model)
+        .field("profile", &Weapon::profile)
         .op("Fire", &Weapon::Fire)
         .op("Reload", &Weapon::Reload);
 }
@@ -98,11 +95,7 @@ bool Weapon::ready() const {
 
 float Weapon::currentSpread() const { return (aiming_ ? aimedSpread : spread) + bloom_; }
 
-float Weapon::damageAt(float distance) const {
-    if (falloffStart <= 0.0f || distance <= falloffStart || range <= falloffStart) return damage;
-    const float t = std::clamp((distance - falloffStart) / (range - falloffStart), 0.0f, 1.0f);
-    return damage * (1.0f - 0.5f * t);
-}
+float Weapon::damageAt(float distance) const { return falloff().at(distance); }
 
 void Weapon::takeOut(float raiseSeconds) { readyAt_ = std::max(readyAt_, now() + raiseSeconds); }
 
@@ -149,26 +142,37 @@ void Weapon::shoot() {
     glm::vec3 lastImpact = from + forward * range;
     for (int i = 0; i < std::max(1, pellets); ++i) {
         const glm::vec3 dir = spreadDirection(forward, right, up, currentSpread(), Random::global());
-        const RoundResult r = fireRound(from, dir, range, shot, [this](float d) { return damageAt(d); });
-        if (!r.hit) continue;
-        lastImpact = r.hit->point;
-        struckLiving = struckLiving || r.struckLiving;
-        if (s) {
-            const bool metal = r.hit->object && r.hit->object->tag() == kit::kMetalTag;
-            const Ref<GameObject>& effect = r.receiver ? s->bloodEffect : metal ? s->sparkEffect : s->dustEffect;
-            burst(effect, r.hit->point, r.hit->normal, r.receiver ? 10 : 6);
-        }
+        sendRound(from, dir, shot, struckLiving, lastImpact);
     }
     bloom_ = std::min(bloom_ + spreadPerShot, maximumBloom);
 
     GunfireNoise::record(from, noiseRange, from);
-    GunfireNoise::record(lastImpact, kImpactNoiseRange, from);
+    if (lastImpact != from + forward * range) GunfireNoise::record(lastImpact, kit::kImpactNoiseRange, from);
     showFlash();
     playShotSound();
     if (s) {
         if (MouseLook* look = s->mouseLook()) look->AddRecoil(recoil, Random::global().range(-0.25f, 0.25f) * recoil);
         if (ShooterPlayer* p = s->shooter(); p && struckLiving) p->ShowHitMarker();
     }
+}
+
+void Weapon::sendRound(const glm::vec3& from, const glm::vec3& dir, const ShotHit& shot, bool& struckLiving,
+                       glm::vec3& lastImpact) {
+    WeaponSet* s = set();
+    BulletFlights* flights = s ? s->gameObject().getComponent<BulletFlights>() : nullptr;
+    if (profile.muzzleVelocity > 0.0f && flights && flights->isActiveAndEnabled()) {
+        // It lands later: the flight keeper hands the landing back to the set.
+        const int id = flights->launch(from, dir, profile.muzzleVelocity, range, shot, falloff());
+        if (auto* camera = s->gameObject().getComponent<BulletCamera>()) {
+            camera->consider(*flights, id, from, dir, profile.muzzleVelocity, range, falloff());
+        }
+        return;
+    }
+    const RoundResult r = fireRound(from, dir, range, shot, falloff());
+    if (!r.hit) return;
+    lastImpact = r.hit->point;
+    struckLiving = struckLiving || r.struckLiving;
+    if (s) s->showImpact(r);
 }
 
 void Weapon::strike() {
@@ -178,7 +182,7 @@ void Weapon::strike() {
     const glm::vec3 forward = s ? s->aimDirection() : gameObject().forward();
     ShotHit shot;
     shot.origin = gameObject().position();
-    const RoundResult r = fireRound(from, forward, range, shot, [this](float) { return damage; });
+    const RoundResult r = fireRound(from, forward, range, shot, {damage, 0.0f, range});
     GunfireNoise::record(from, noiseRange, from);
     if (s && r.struckLiving) {
         if (ShooterPlayer* p = s->shooter()) p->ShowHitMarker();
@@ -244,33 +248,75 @@ void Weapon::setAiming(bool on) {
     const bool scopeBefore = scoped();
     aiming_ = on;
     if (scoped() != scopeBefore) showScope(scoped());
+    requestView();
+}
+
+std::vector<float> Weapon::zoomSteps() const {
+    if (!hasScope()) return {};
+    if (profile.zoomSteps.empty()) return {scopeFieldOfView};
+    return profile.zoomSteps;
+}
+
+bool Weapon::zoom(int direction) {
+    const int count = static_cast<int>(zoomSteps().size());
+    const int next = std::clamp(zoomStep_ + direction, 0, std::max(0, count - 1));
+    if (next == zoomStep_) return false;
+    zoomStep_ = next;
+    requestView();
+    return true;
+}
+
+float Weapon::aimedFieldOfView(float baseFieldOfView) const {
+    if (hasScope()) {
+        const std::vector<float> steps = zoomSteps();
+        return steps[static_cast<std::size_t>(std::clamp(zoomStep_, 0, static_cast<int>(steps.size()) - 1))];
+    }
+    // Magnification is on the tangent of the half-angle, as a lens does it.
+    const float zoom = std::max(profile.sightsZoom, 1.0f);
+    return glm::degrees(2.0f * std::atan(std::tan(glm::radians(baseFieldOfView) * 0.5f) / zoom));
+}
+
+void Weapon::requestView() const {
+    World* w = gameObject().world();
+    PlayerView* view = w ? PlayerView::of(*w) : nullptr;
+    if (!view) return;
+    if (!aiming_) {
+        view->release(kAimRequest);
+        return;
+    }
+    const bool scope = scoped();
+    view->request(kAimRequest, {scope ? ViewMode::Scope : ViewMode::Sights,
+                                scope ? viewPriority::Scope : viewPriority::Sights,
+                                aimedFieldOfView(view->baseFieldOfView())});
 }
 
 void Weapon::showScope(bool on) {
     WeaponSet* s = set();
-    Camera* cam = s ? s->camera() : nullptr;
-    MouseLook* look = s ? s->mouseLook() : nullptr;
-    if (on) {
-        if (cam) {
-            normalFieldOfView_ = cam->fieldOfView;
-            cam->fieldOfView = scopeFieldOfView;
-        }
-        if (look && normalFieldOfView_ > 0.0f) look->setZoomFactor(scopeFieldOfView / normalFieldOfView_);
-    } else {
-        if (cam && normalFieldOfView_ > 0.0f) cam->fieldOfView = normalFieldOfView_;
-        if (look) look->setZoomFactor(1.0f);
-    }
     if (s && s->scopeOverlay) s->scopeOverlay->setActive(on);
     if (GameObject* m = model.get()) m->setActive(!on);
 }
 
 void Weapon::onUpdate() {
-    bloom_ = std::max(0.0f, bloom_ - bloomRecovery * gameObject().world()->time().deltaTime);
+    const Time& time = gameObject().world()->time();
+    bloom_ = std::max(0.0f, bloom_ - bloomRecovery * time.deltaTime);
+    // Down the sights the gun comes in to the middle of the view.
+    if (GameObject* m = model.get()) {
+        if (!modelRestKnown_) {
+            modelRest_ = m->transform().localPosition;
+            modelRestKnown_ = true;
+        }
+        const glm::vec3 sights(0.0f, modelRest_.y * 0.7f, modelRest_.z);
+        const glm::vec3 goal = aiming_ && !hasScope() ? sights : modelRest_;
+        const float k = 1.0f - std::exp(-3.0f * time.unscaledDeltaTime / kSightsSeconds);
+        glm::vec3& at = m->transform().localPosition;
+        at += (goal - at) * k;
+    }
 }
 
 void Weapon::onDisable() {
     // Put away: a reload in progress is abandoned (its routine ends with the object).
     setAiming(false);
+    if (GameObject* m = model.get(); m && modelRestKnown_) m->transform().localPosition = modelRest_;
     reloading_ = false;
     bloom_ = 0.0f;
 }

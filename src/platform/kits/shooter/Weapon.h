@@ -5,7 +5,8 @@
 //
 //   { "type": "Weapon", "kind": "Gun", "bulletsPerMagazine": 5, "bulletsLeft": 5,
 //     "fireInterval": 1.1, "damage": 100, "range": 800, "spread": 3,
-//     "aimedSpread": 0.03, "recoil": 3.5, "reloadTime": 2.7, "scopeFieldOfView": 15 }
+//     "aimedSpread": 0.03, "recoil": 3.5, "reloadTime": 2.7, "scopeFieldOfView": 15,
+//     "profile": {"muzzleVelocity": 850, "sightsZoom": 1.5, "zoomSteps": [15, 8, 4], "sway": 0.35} }
 //
 // A gun fires `pellets` rounds a shot along the view within its spread cone
 // (`spread` from the hip, `aimedSpread` while aimed, plus bloom that builds
@@ -14,13 +15,23 @@
 // (Melee) strike at arm's length; a Thrown weapon throws a copy of
 // `projectile` (a grenade) on an arc, `ammo` being the grenades carried.
 // An empty magazine reloads by itself while ammo lasts. Aiming a gun steadies
-// it; a scoped one (scopeFieldOfView > 0) also looks through its scope: the
-// camera zooms to that field of view and the scope overlay shows.
+// it and asks the player's view (view/PlayerView.h) to zoom: down the iron
+// sights by the profile's sightsZoom, the gun brought to the middle of the
+// view; a scoped one (scopeFieldOfView > 0) looks through its scope at the
+// current of its zoom steps, the scope overlay shown and the gun hidden.
+// A gun whose profile has a muzzle velocity sends rounds that fly
+// (ballistics/BulletFlights.h) when the set has a flight keeper; other
+// rounds arrive at once.
+#include <glm/vec3.hpp>
+
+#include "platform/kits/shooter/Ballistics.h"
+#include "platform/kits/shooter/WeaponProfile.h"
 #include "platform/reflect/ComponentType.h"
 
 namespace rl {
 
 class WeaponSet;
+class PlayerView;
 
 enum class WeaponKind { Melee, Gun, Thrown };
 RL_ENUM(WeaponKind, {{"Melee", WeaponKind::Melee}, {"Gun", WeaponKind::Gun}, {"Thrown", WeaponKind::Thrown}})
@@ -60,6 +71,7 @@ public:
     Ref<GameObject> muzzleFlash; // a ParticleEmitter burst at each shot
     int flashParticles = 8;
     Ref<GameObject> model;       // hidden while looking through the scope
+    WeaponProfile profile;
 
     // One pull of the trigger; true when a shot (a strike, a throw) went out.
     bool Fire();
@@ -74,6 +86,14 @@ public:
     bool hasScope() const { return scopeFieldOfView > 0.0f; }
     // Aims (guns only, not while reloading); a scope zooms the view.
     void setAiming(bool on);
+    // The scope's fields of view, widest first (empty without a scope).
+    std::vector<float> zoomSteps() const;
+    int zoomStep() const { return zoomStep_; }
+    // One step in (+1) or out (-1), within the steps; false at the end.
+    bool zoom(int direction);
+    // The field of view aiming asks for, given the view's own.
+    float aimedFieldOfView(float baseFieldOfView) const;
+    ballistics::DamageFalloff falloff() const { return {damage, falloffStart, range}; }
     // Can fire now: carried, in hand, raised, not reloading, the last shot's interval over.
     bool ready() const;
     // Has something to fire (bare hands always do).
@@ -99,15 +119,20 @@ private:
     void throwProjectile();
     void showFlash() const;
     void showScope(bool on);
+    void requestView() const;
+    void sendRound(const glm::vec3& from, const glm::vec3& dir, const ShotHit& shot, bool& struckLiving,
+                   glm::vec3& lastImpact);
     void playShotSound() const;
     double now() const;
 
     double readyAt_ = 0.0;
     float bloom_ = 0.0f;
-    float normalFieldOfView_ = 0.0f;
     bool reloading_ = false;
     double reloadStartedAt_ = 0.0;
     bool aiming_ = false;
+    int zoomStep_ = 0;
+    glm::vec3 modelRest_{0.0f};
+    bool modelRestKnown_ = false;
 };
 
 } // namespace rl

@@ -4,10 +4,15 @@
 
 #include "platform/audio/AudioSource.h"
 #include "platform/engine/World.h"
+#include "platform/kits/shooter/Ballistics.h"
+#include "platform/kits/shooter/GunfireNoise.h"
 #include "platform/kits/shooter/KitControls.h"
+#include "platform/kits/shooter/KitLayers.h"
+#include "platform/render/scene/ParticleEmitter.h"
 #include "platform/kits/shooter/MouseLook.h"
 #include "platform/kits/shooter/ShooterPlayer.h"
 #include "platform/kits/shooter/Weapon.h"
+#include "platform/kits/shooter/view/BulletCamera.h"
 #include "platform/render/scene/Camera.h"
 
 namespace rl {
@@ -33,7 +38,9 @@ void WeaponSet::reflect(TypeBuilder<WeaponSet>& t) {
         .op("PullTrigger", &WeaponSet::PullTrigger)
         .op("ReleaseTrigger", &WeaponSet::ReleaseTrigger)
         .op("ThrowGrenade", &WeaponSet::ThrowGrenade)
-        .op("ToggleScope", &WeaponSet::ToggleScope);
+        .op("ToggleScope", &WeaponSet::ToggleScope)
+        .op("ZoomIn", &WeaponSet::ZoomIn)
+        .op("ZoomOut", &WeaponSet::ZoomOut);
 }
 
 // --------------------------------------------------------------- slots
@@ -170,6 +177,21 @@ bool WeaponSet::ThrowGrenade() {
     return thrown;
 }
 
+void WeaponSet::ZoomIn() {
+    if (Weapon* w = current()) w->zoom(+1);
+}
+
+void WeaponSet::ZoomOut() {
+    if (Weapon* w = current()) w->zoom(-1);
+}
+
+void WeaponSet::holdTrigger(float seconds) {
+    suspended_ = true;
+    suspendedUntil_ = gameObject().world()->time().unscaledTime + seconds;
+    scopeToggle_ = false;
+    touchTrigger_ = false;
+}
+
 void WeaponSet::holster() {
     holstered_ = true;
     for (const auto& ref : weaponOrder) {
@@ -200,24 +222,51 @@ ShooterPlayer* WeaponSet::shooter() const {
     return p ? p->getComponent<ShooterPlayer>() : nullptr;
 }
 
+// The head the camera sits on, not the camera: the bullet camera may have
+// taken the camera away meanwhile.
 glm::vec3 WeaponSet::aimOrigin() const {
-    if (const Camera* cam = camera()) return cam->gameObject().position();
     const GameObject* view = sibling(viewCamera, "FPS Camera");
     return view ? view->position() : gameObject().position();
 }
 
 glm::vec3 WeaponSet::aimDirection() const {
-    if (const Camera* cam = camera()) return cam->gameObject().forward();
     const GameObject* view = sibling(viewCamera, "FPS Camera");
     return view ? view->forward() : gameObject().forward();
 }
 
 void WeaponSet::followView() {
-    const Camera* cam = camera();
-    const GameObject* view = cam ? &cam->gameObject() : sibling(viewCamera, "FPS Camera");
+    const GameObject* view = sibling(viewCamera, "FPS Camera");
     if (!view) return;
     gameObject().setPosition(view->position());
     gameObject().setRotation(view->rotation());
+}
+
+namespace {
+
+void burst(const Ref<GameObject>& effect, const glm::vec3& at, const glm::vec3& facing, int count) {
+    GameObject* o = effect.get();
+    if (!o) return;
+    auto* emitter = o->getComponent<ParticleEmitter>();
+    if (!emitter || !emitter->isActiveAndEnabled()) return;
+    o->setPosition(at);
+    o->lookAt(at + facing);
+    emitter->Emit(count);
+}
+
+} // namespace
+
+void WeaponSet::showImpact(const RoundResult& r) const {
+    if (!r.hit) return;
+    const bool metal = r.hit->object && r.hit->object->tag() == kit::kMetalTag;
+    const Ref<GameObject>& effect = r.receiver ? bloodEffect : metal ? sparkEffect : dustEffect;
+    burst(effect, r.hit->point, r.hit->normal, r.receiver ? 10 : 6);
+}
+
+void WeaponSet::roundLanded(const RoundResult& r, const glm::vec3& muzzle) const {
+    if (!r.hit) return;
+    showImpact(r);
+    GunfireNoise::record(r.hit->point, kit::kImpactNoiseRange, muzzle);
+    if (ShooterPlayer* p = shooter(); p && r.struckLiving) p->ShowHitMarker();
 }
 
 void WeaponSet::playReloadSound() const {
@@ -249,16 +298,34 @@ bool WeaponSet::aiming() const {
 void WeaponSet::handleInput() {
     World& w = *gameObject().world();
     const ShooterPlayer* p = shooter();
-    if (holstered_ || w.timeScale() <= 0.0f || (p && p->isDead())) return;
+    if (holstered_ || (p && p->isDead())) return;
     const Input& in = w.input();
     const ActionMap& controls = kitControls();
+    if (const auto* replay = gameObject().getComponent<BulletCamera>(); replay && replay->playing()) {
+        if (Weapon* inHand = current()) inHand->setAiming(false);
+        return;
+    }
+    // The click that skipped the replay is no shot: the trigger waits a moment to be let go.
+    if (suspended_ && controls.held(in, "fire") && w.time().unscaledTime < suspendedUntil_) return;
+    suspended_ = false;
+    if (w.timeScale() <= 0.0f) {
+        // Under a pause or an end screen the scope is down.
+        if (Weapon* inHand = current()) inHand->setAiming(false);
+        scopeToggle_ = false;
+        return;
+    }
 
     if (controls.pressed(in, "primaryWeapon")) SelectWeapon(primarySlot());
     if (controls.pressed(in, "secondaryWeapon")) SelectWeapon(secondarySlot());
     if (controls.pressed(in, "grenadeWeapon") && owned(grenadeSlot())) SelectWeapon(grenadeSlot());
     if (controls.pressed(in, "meleeWeapon")) SelectWeapon(meleeSlot());
     // While aiming the wheel belongs to the scope's zoom.
-    const float wheel = aiming() ? 0.0f : in.wheel();
+    const bool aimingNow = aiming();
+    if (aimingNow) {
+        if (in.wheel() > 0.0f || controls.pressed(in, "zoomIn")) ZoomIn();
+        if (in.wheel() < 0.0f || controls.pressed(in, "zoomOut")) ZoomOut();
+    }
+    const float wheel = aimingNow ? 0.0f : in.wheel();
     if (wheel > 0.0f || controls.pressed(in, "nextWeapon")) NextWeapon();
     if (wheel < 0.0f || controls.pressed(in, "previousWeapon")) PreviousWeapon();
     if (controls.pressed(in, "grenade")) ThrowGrenade();

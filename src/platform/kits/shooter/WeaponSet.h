@@ -8,7 +8,7 @@
 // alike): mouse0 fires (held for automatic weapons), mouse1 / mouse2 held aims
 // (through the scope of a scoped weapon), r reloads, 1 takes the primary
 // (firstWeapon), 2 the secondary (the other carried gun), 3 the grenade,
-// 4 bare hands; the wheel (while not aiming: then it is the scope's) or
+// 4 bare hands; the wheel (while not aiming: then it and = / - step the scope's zoom) or
 // e / q step to the next / previous owned weapon (carried guns, and the
 // grenade while there are grenades: never bare hands or a weapon the player
 // does not carry), g throws a grenade without switching. Touch buttons may
@@ -30,6 +30,7 @@ class Camera;
 class MouseLook;
 class ShooterPlayer;
 class Weapon;
+struct RoundResult;
 
 class WeaponSet : public Component {
     RL_COMPONENT(WeaponSet)
@@ -76,6 +77,14 @@ public:
     bool ThrowGrenade();
     // Aiming as a touch button works it: on until pressed again (or a switch).
     void ToggleScope() { scopeToggle_ = !scopeToggle_; }
+    // The scope's zoom steps (touch buttons, the console); while aiming the
+    // wheel and the zoomIn / zoomOut controls step them too.
+    void ZoomIn();
+    void ZoomOut();
+    // The trigger does nothing for `seconds` of real time unless let go
+    // first: the click that skipped the bullet camera fires no shot. (While
+    // the bullet camera plays the set takes no controls at all.)
+    void holdTrigger(float seconds);
 
     // --- The view
     Camera* camera() const;
@@ -86,6 +95,10 @@ public:
     // Places the set (and the weapon in hand) on the view.
     void followView();
     void playReloadSound() const;
+    // A round's dust, sparks or blood where it struck.
+    void showImpact(const RoundResult& r) const;
+    // A flying round arrived: its impact, the noise it makes there, the hit marker.
+    void roundLanded(const RoundResult& r, const glm::vec3& muzzle) const;
     // Puts the weapon in hand away (death).
     void holster();
 
@@ -107,6 +120,8 @@ private:
     bool touchTrigger_ = false;
     bool touchTriggerDown_ = false;
     bool scopeToggle_ = false;
+    bool suspended_ = false;
+    double suspendedUntil_ = 0.0;
 };
 
 } // namespace rl
