@@ -34,46 +34,10 @@
 #include "progress/ProgressTypes.h"
 #include "progress/StaticKey.h"
 
+#include "BenchLevel.h"
+
 namespace rl::bench {
 namespace {
-
-constexpr float kStep = 1.0f / 60.0f;
-
-// A world that can load the shipped levels, on a fresh in-memory store
-// holding the choice of the first campaign mission.
-struct LevelWorld {
-    LevelWorld() {
-        DebugLog::instance().setEcho(false);
-        registerUiTypes();
-        registerAnimationTypes();
-        registerAudioTypes();
-        registerPhysicsTypes();
-        registerSceneRenderTypes();
-        registerShooterTypes();
-        registerEnemyAiTypes();
-        ridgeline::registerProgressTypes();
-        ridgeline::registerGameAudioTypes();
-        ridgeline::registerInventoryTypes();
-        ridgeline::registerLevelPlayTypes();
-        ridgeline::registerAdsTypes();
-        installPhysics(world);
-        Random::global().seed(1);
-        registerContentScenes(world, defaultContentRoot());
-        using ridgeline::StaticKey;
-        store->setInt(StaticKey::LastModeIndex, 0);
-        store->setInt(StaticKey::LastStoryIndex, 0);
-        store->setInt(StaticKey::lastMissionIndexOf(0), 0);
-        store->setInt(StaticKey::LevelToPlay, 1);
-        store->setInt(StaticKey::VantorPrimaryWeapon, 2);
-    }
-    void seconds(float s) {
-        for (float t = 0.0f; t < s; t += kStep) world.frame(kStep);
-    }
-
-    std::unique_ptr<SettingsStore> store = SettingsStore::openMemory();
-    PrefsScope prefs{*store};
-    World world;
-};
 
 void levelFrame(benchmark::State& state, int enemies, bool alerted) {
     LevelWorld level;
