@@ -24,12 +24,14 @@
 #include "levelplay/objectives/ZombieWaves.h"
 #include "levelplay/hud/WeaponInHandPanel.h"
 #include "levelplay/look/FactionUniform.h"
+#include "levelplay/shot/BulletCameraHud.h"
 #include "levelplay/shot/ShotSetUp.h"
 
 namespace ridgeline {
 
 void registerLevelPlayTypes() {
     ShotSetUp::staticType();
+    BulletCameraHud::staticType();
     GameController::staticType();
     DroneShots::staticType();
     CallByEvent::staticType();

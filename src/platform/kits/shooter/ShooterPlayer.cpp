@@ -26,6 +26,7 @@ namespace {
 
 constexpr float kEyeHeight = 1.6f;
 constexpr float kAimedWalkFactor = 0.5f;
+constexpr float kAimedCrosshairScale = 0.55f;
 constexpr float kGroundedFallSpeed = 1.0f; // keeps the motor pressed to slopes and steps down
 
 void setAlpha(const Ref<GameObject>& overlay, float alpha) {
@@ -232,6 +233,10 @@ void ShooterPlayer::aimTest() {
             image->color = onTarget ? Color{1.0f, 0.25f, 0.2f, 1.0f} : Color{1.0f, 1.0f, 1.0f, 1.0f};
             if (inHand && inHand->scoped()) image->color.a = 0.0f;
         }
+        // Down the sights the cross closes in: the spread is tighter.
+        const float size = inHand && inHand->aiming() ? kAimedCrosshairScale : 1.0f;
+        glm::vec3& scale = o->transform().localScale;
+        scale += (glm::vec3(size) - scale) * std::min(1.0f, gameObject().world()->time().unscaledDeltaTime * 12.0f);
     }
     if (autoFire && hit && inHand && inHand->kind != WeaponKind::Melee && isAutoFireTarget(*hit)) inHand->Fire();
 }

@@ -18,9 +18,9 @@ RL_DEFINE_COMPONENT(BulletCamera)
 namespace {
 
 constexpr const char* kRequest = "bulletcam";
-constexpr float kBehind = 1.4f; // metres behind the round
-constexpr float kAbove = 0.25f;
-constexpr float kAside = 0.35f;
+constexpr float kBehind = 0.9f; // metres behind the round
+constexpr float kAbove = 0.12f;
+constexpr float kAside = 0.18f;
 constexpr float kSkipGraceSeconds = 0.4f;
 
 glm::quat facing(const glm::vec3& from, const glm::vec3& to) {
@@ -78,7 +78,7 @@ void BulletCamera::follow(const glm::vec3& at, const glm::vec3& velocity) {
     glm::vec3 right = glm::cross(glm::vec3(0, 1, 0), ahead);
     right = glm::length(right) > 1e-5f ? glm::normalize(right) : glm::vec3(1, 0, 0);
     const glm::vec3 eye = at - ahead * kBehind + glm::vec3(0, kAbove, 0) + right * kAside;
-    if (PlayerView* view = PlayerView::of(*gameObject().world())) view->setPose(eye, facing(eye, at + ahead * 3.0f));
+    if (PlayerView* view = PlayerView::of(*gameObject().world())) view->setPose(eye, facing(eye, at + ahead * 8.0f));
     if (GameObject* bullet = bulletModel.get()) {
         bullet->setActive(true);
         bullet->setPosition(at);

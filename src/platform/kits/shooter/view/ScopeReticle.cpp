@@ -84,7 +84,8 @@ void ScopeReticle::onLateUpdate() {
         const glm::vec3 right(f.z, 0.0f, -f.x);
         const float across = wind.speed > 0.0f ? glm::dot(wind.velocity(), right) / std::max(1e-5f, std::hypot(right.x, right.z)) : 0.0f;
         std::string arrows;
-        const int strength = std::min(3, static_cast<int>(std::abs(across) / 2.0f + 0.5f));
+        // One arrow for a breeze across the line, up to three for a gale.
+        const int strength = std::abs(across) < 0.3f ? 0 : std::min(3, 1 + static_cast<int>(std::abs(across) / 2.5f));
         for (int k = 0; k < strength; ++k) arrows += across > 0.0f ? ">" : "<";
         setText(windText, "WIND " + oneDecimal(wind.speed) + " m/s " + arrows);
     }
