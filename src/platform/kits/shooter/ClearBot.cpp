@@ -34,6 +34,8 @@ constexpr float kDrawOutEvery = 3.0f;
 constexpr float kProbeLength = 2.0f;
 constexpr float kWalkWhenWithin = 60.0f;  // degrees: facing this close, it walks on
 constexpr float kHoldBreathFrom = 80.0f;  // metres
+constexpr float kPassOverAfter = 4.0f;    // seconds on a target without a shot
+constexpr float kStillBelow = 0.3f;       // metres a second: a target slower than this stands
 
 float flatDistance(const glm::vec3& a, const glm::vec3& b) {
     const glm::vec3 d = b - a;
@@ -92,6 +94,7 @@ ClearBot::Target ClearBot::pickTarget(const glm::vec3& eye, bool wantHead) const
         return glm::distance(eye, a->chestPoint()) < glm::distance(eye, b->chestPoint());
     });
     for (KitEnemy* e : enemies) {
+        if (const auto it = passedOver_.find(e); it != passedOver_.end() && world_.time().time < it->second) continue;
         const glm::vec3 first = wantHead ? e->headPoint() : e->chestPoint();
         const glm::vec3 second = wantHead ? e->chestPoint() : e->headPoint();
         for (const glm::vec3& p : {first, second}) {
@@ -156,11 +159,14 @@ float ClearBot::turnToward(WeaponSet& set, const glm::vec3& point, float frameSe
 }
 
 glm::vec3 ClearBot::aimPoint(const WeaponSet& set, const Target& target, float frameSeconds) {
-    // The target's walk since the last frame: a flying round is sent where it will be.
+    // The target's walk since the last frame (its body's, not the aim point's,
+    // which jumps between head and chest): a flying round is sent where it will be.
+    const glm::vec3 body = target.enemy->enemyObject().position();
     glm::vec3 velocity(0.0f);
-    if (target.enemy == lastTarget_ && frameSeconds > 0.0f) velocity = (target.point - lastTargetPoint_) / frameSeconds;
+    if (target.enemy == lastTarget_ && frameSeconds > 0.0f) velocity = (body - lastTargetPoint_) / frameSeconds;
     lastTarget_ = target.enemy;
-    lastTargetPoint_ = target.point;
+    lastTargetPoint_ = body;
+    targetSpeed_ = glm::length(velocity);
     const Weapon* w = set.current();
     const auto* flights = set.gameObject().getComponent<BulletFlights>();
     const float speed = w ? w->profile.muzzleVelocity : 0.0f;
@@ -169,6 +175,23 @@ glm::vec3 ClearBot::aimPoint(const WeaponSet& set, const Target& target, float f
     const glm::vec3 ahead = target.point + velocity * ballistics::travelTime(target.distance, speed);
     // Held over for the drop and into the wind: the expert knows both exactly.
     return eye + ballistics::aimToHit(eye, ahead, speed, flights->wind()) * target.distance;
+}
+
+bool ClearBot::roundWouldLand(const WeaponSet& set, const Target& target) const {
+    const Weapon* w = set.current();
+    if (!w || w->kind != WeaponKind::Gun) return true;
+    const glm::vec3 eye = set.aimOrigin();
+    const glm::vec3 view = set.aimDirection(); // drift and recoil included
+    std::optional<RayHit> hit;
+    const auto* flights = set.gameObject().getComponent<BulletFlights>();
+    if (w->profile.muzzleVelocity > 0.0f && flights) {
+        hit = flights->forecast(eye, view, w->profile.muzzleVelocity, w->range, w->falloff()).hit;
+    } else {
+        hit = castRound(eye, view, w->range);
+    }
+    if (!hit || !hit->object) return false;
+    const DamageReceiver* r = findDamageReceiver(*hit->object);
+    return r && r->owner() == target.enemy;
 }
 
 void ClearBot::engage(WeaponSet& set, const Target& target, float frameSeconds) {
@@ -194,15 +217,44 @@ void ClearBot::engage(WeaponSet& set, const Target& target, float frameSeconds) 
     const float tolerance = glm::degrees(std::atan2(kTargetRadius, std::max(target.distance, 0.1f)));
     const bool inReach = !w || w->kind != WeaponKind::Melee || target.distance <= kMeleeReach + 0.4f;
     const bool canFire = w && w->hasRounds() && !w->reloading() && (!wantAim || w->aiming()) && inReach;
-    const bool onTarget = offTarget <= tolerance;
+    // A still target is checked against the round's whole path; a walking one
+    // is led, so the path meets him where he will be, not where he stands.
+    const bool walking = targetSpeed_ > kStillBelow;
+    const bool onTarget = offTarget <= tolerance && (walking || roundWouldLand(set, target));
+    // A target it cannot land a round on from here (a sliver behind cover that
+    // a drifting view or a falling round misses) is left a while: it walks on.
+    if (target.enemy != engaged_) {
+        engaged_ = target.enemy;
+        sinceShot_ = 0.0f;
+    }
+    sinceShot_ += frameSeconds;
+    if (sinceShot_ > kPassOverAfter) {
+        passedOver_[target.enemy] = world_.time().time + kPassOverAfter;
+        sinceShot_ = 0.0f;
+    }
+    // A rifle round on its way to this target: see it land before sending the next.
+    const double now = world_.time().time;
+    const bool roundOnItsWay = target.enemy == shotAt_ && now < shotLandsAt_;
+    const float speed = w ? w->profile.muzzleVelocity : 0.0f;
+    auto sent = [&] {
+        shotAt_ = target.enemy;
+        shotLandsAt_ = now + ballistics::travelTime(target.distance, speed) + frameSeconds;
+    };
     if (w && w->kind == WeaponKind::Gun && w->automatic) {
-        hold("mouse0", onTarget && canFire);
+        const bool firing = onTarget && canFire && !roundOnItsWay;
+        hold("mouse0", firing);
+        if (firing) sinceShot_ = 0.0f;
+        if (firing && speed > 0.0f) sent();
         return;
     }
     hold("mouse0", false);
     // One pull at a time: the trigger goes up for a frame between shots.
-    const bool pull = onTarget && canFire && w->ready() && !triggerWasDown_;
-    if (pull) tap("mouse0");
+    const bool pull = onTarget && canFire && w->ready() && !triggerWasDown_ && !roundOnItsWay;
+    if (pull) {
+        tap("mouse0");
+        sinceShot_ = 0.0f;
+        if (speed > 0.0f) sent();
+    }
     triggerWasDown_ = pull;
 }
 

@@ -17,7 +17,10 @@
 // ahead of a walking target, and against the drift of an aimed gun, its
 // breath held far off),
 // aims (through the scope of a scoped weapon) unless the enemy is close,
-// fires when on target (a semi-automatic weapon one pull at a time), closes
+// fires when on target and the round's path (cast whole) meets him (a
+// semi-automatic weapon one pull at a time, a rifle round only once the last
+// one at the same target has landed; a target it cannot land a round on for
+// a few seconds it leaves a while), closes
 // in while its weapon scatters wider than the target at that range, reloads
 // an empty magazine and changes to
 // a loaded gun when one runs dry. With nobody in sight it walks toward the
@@ -25,6 +28,7 @@
 // until the way is open, and where it makes no headway at all it jumps and
 // tries the other side. With nobody in sight for a while it fires into the
 // cover near the nearest enemy, as a player would to draw him out.
+#include <map>
 #include <set>
 #include <string>
 
@@ -80,6 +84,8 @@ private:
     void engage(WeaponSet& set, const Target& target, float frameSeconds);
     // Where to point for the round to meet the target: its walk, the drop and the wind.
     glm::vec3 aimPoint(const WeaponSet& set, const Target& target, float frameSeconds);
+    // The view as it is now would put a round on the target (its path cast whole).
+    bool roundWouldLand(const WeaponSet& set, const Target& target) const;
     void approach(WeaponSet& set, const ShooterPlayer& player, float frameSeconds);
     bool wallAhead(const glm::vec3& feet, const glm::vec3& direction) const;
 
@@ -93,7 +99,13 @@ private:
     float unseenSeconds_ = 0.0f; // nobody in sight since
     int side_ = 1;
     const KitEnemy* lastTarget_ = nullptr;
+    const KitEnemy* shotAt_ = nullptr; // the target of the last rifle round sent
+    double shotLandsAt_ = 0.0;         // game time it arrives
+    const KitEnemy* engaged_ = nullptr;
+    float sinceShot_ = 0.0f;           // seconds on engaged_ without firing
+    std::map<const KitEnemy*, double> passedOver_; // left alone until then (game time)
     glm::vec3 lastTargetPoint_{0.0f};
+    float targetSpeed_ = 0.0f; // of lastTarget_, metres a second
 };
 
 } // namespace rl

@@ -2,7 +2,7 @@
 //   { "type": "AimSway", "weapons": "../FPS Weapons" }        on "Player/FPS Camera", after MouseLook
 //
 // The drift of an aimed gun: through a scope the view wanders by the weapon
-// profile's sway (more while walking), down iron sights by a quarter of it,
+// profile's sway (more while walking), down iron sights by a tenth of it,
 // and not at all from the hip. Holding breath (the "holdBreath" control, or
 // HoldBreath from a touch button) steadies it for a few seconds and is paid
 // for with a stronger drift while the breath comes back (Steadiness.h). The

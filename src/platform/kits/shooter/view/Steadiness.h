@@ -11,7 +11,7 @@ inline constexpr float kRecoverSeconds = 3.0f; // after a full hold; a shorter h
 inline constexpr float kHeldFactor = 0.1f;     // drift left while holding
 inline constexpr float kRecoveringFactor = 2.0f;
 inline constexpr float kMovingFactor = 3.0f;   // walking with the scope up
-inline constexpr float kSightsFactor = 0.25f;  // iron sights drift less than a scope shows
+inline constexpr float kSightsFactor = 0.1f;   // iron sights drift far less than a scope shows
 
 class Breath {
 public:
