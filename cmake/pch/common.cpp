@@ -1,0 +1,1 @@
+// Anchors the precompiled common headers that every library of the tree reuses.
