@@ -80,6 +80,7 @@ void SpriteCatalog::addGenerated(std::string name, glm::vec2 size, SpriteBorder 
     } else {
         e.cacheKey.clear();
     }
+    e.prepared = false;
     e.pixels.reset();
 }
 
@@ -94,9 +95,13 @@ void SpriteCatalog::paint(std::string_view name, Entry& e) {
 }
 
 bool SpriteCatalog::prepareOne() {
+    const DiskCache& cache = DiskCache::shared();
+    if (!cache.enabled()) return false;
     for (auto& [name, e] : entries_) {
-        if (e.pixels || e.info.plainWhite) continue;
-        paint(name, e);
+        if (e.pixels || e.prepared || e.cacheKey.empty() || !e.generate) continue;
+        e.prepared = true;
+        if (cache.has(e.cacheKey)) continue; // a look at a file, not worth a frame
+        cachedPicture(e.cacheKey, e.generate, cache);
         return true;
     }
     return false;
@@ -173,6 +178,7 @@ void SpriteCatalog::add(std::string name, rl::Image pixels, SpriteBorder border)
               false, nextVersion_++};
     e.generate = nullptr;
     e.cacheKey.clear();
+    e.prepared = false;
     e.pixels = std::make_unique<rl::Image>(std::move(pixels));
 }
 

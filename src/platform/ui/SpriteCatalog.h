@@ -63,8 +63,10 @@ public:
     // name and size are enough for one that paints from nothing else).
     void addGenerated(std::string name, glm::vec2 size, SpriteBorder border, std::function<rl::Image()> generate,
                       std::string cacheKey = {});
-    // Paints one sprite nobody has asked for yet; false when none is left.
-    // Called between frames, it spreads the painting over idle moments.
+    // Paints one large sprite nobody has asked for yet into the disk cache
+    // (not into memory: only pictures in use are held); false when none is
+    // left. Called between frames, it spreads the painting of a first start
+    // over idle moments, so a screen shown later only reads its pictures.
     bool prepareOne();
     std::vector<std::string> names() const;
 
@@ -73,6 +75,7 @@ private:
         SpriteInfo info;
         std::function<rl::Image()> generate;
         std::string cacheKey;
+        bool prepared = false; // in the disk cache, or found there
         std::unique_ptr<rl::Image> pixels;
     };
     SpriteCatalog();

@@ -94,6 +94,11 @@ std::filesystem::path DiskCache::fileOf(std::string_view key) const {
     return folder_ / name;
 }
 
+bool DiskCache::has(std::string_view key) const {
+    std::error_code ec;
+    return enabled() && std::filesystem::exists(fileOf(key), ec);
+}
+
 std::optional<std::vector<std::uint8_t>> DiskCache::load(std::string_view key) const {
     if (!enabled()) return std::nullopt;
     const std::filesystem::path file = fileOf(key);

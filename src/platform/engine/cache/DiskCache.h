@@ -34,6 +34,8 @@ public:
     // Safe from any thread.
     bool store(std::string_view key, std::span<const std::uint8_t> bytes) const;
 
+    // Whether an entry is there, without reading or checking it.
+    bool has(std::string_view key) const;
     bool enabled() const { return !folder_.empty(); }
     const std::filesystem::path& folder() const { return folder_; }
     // Where the entry of `key` lives (tests damage it on purpose).
