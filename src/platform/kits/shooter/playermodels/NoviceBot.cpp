@@ -11,6 +11,7 @@
 #include "platform/kits/shooter/ShooterPlayer.h"
 #include "platform/kits/shooter/Weapon.h"
 #include "platform/kits/shooter/WeaponSet.h"
+#include "platform/kits/shooter/view/AimSway.h"
 #include "platform/render/scene/Camera.h"
 
 namespace rl {
@@ -99,7 +100,7 @@ ClearBot::Status NoviceBot::think(float frameSeconds) {
 }
 
 void NoviceBot::engage(WeaponSet& set, const NoviceSight::Known& target, float frameSeconds) {
-    for (const char* key : {"w", "a", "d", "left shift"}) hands_.hold(key, false);
+    for (const char* key : {"w", "a", "d"}) hands_.hold(key, false);
     scannedDegrees_ = 0.0f;
     walkSeconds_ = 0.0f;
     GameObject* enemyObject = target.enemy.get();
@@ -133,6 +134,13 @@ void NoviceBot::engage(WeaponSet& set, const NoviceSight::Known& target, float f
 
     const bool ready = w && w->hasRounds() && !w->reloading() && w->ready() && (!wantSights || w->aiming()) &&
                        (!melee || distance <= kNoviceMeleeReach + 0.4f);
+    // Through the scope it holds its breath while the game offers it (not
+    // while the lungs refill after a hold).
+    const AimSway* sway = world_.findComponent<AimSway>();
+    const bool breathOffered =
+        w && w->scoped() && sway && sway->breath().state() != steadiness::Breath::State::Recovering;
+    hands_.hold("left shift", breathOffered);
+
     const bool pull = settledFor_ >= kSettleSeconds && off <= kOnAim && ready && !triggerWasDown_;
     hands_.hold("mouse0", false);
     if (pull) {

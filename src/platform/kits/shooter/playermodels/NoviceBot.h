@@ -11,6 +11,7 @@
 //   - aims at the chest, or at the head when the mission asks for head shots
 //     (as its objective line tells a player);
 //   - raises the sights or the scope for targets beyond kSightsBeyond metres;
+//   - through a scope holds its breath while the game offers it;
 //   - corrects neither drop nor wind nor lead by itself;
 //   - knowing nobody, scans at kScanRate degrees a second (scope up where it
 //     has one), then walks a stretch over open ground and scans again; a
