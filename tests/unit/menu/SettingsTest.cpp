@@ -62,26 +62,30 @@ TEST_F(SettingsTest, AutoFireAndGraphicsButtonsStoreTheirChoice) {
 }
 
 // Each choice button shows whether its value is the stored one, on a fresh
-// store (absent keys read as low graphics, auto-fire off, 60 frames a second)
+// store (absent keys read as low graphics, auto-fire off, 60 frames a second,
+// the bullet camera on)
 // and after every press.
 TEST_F(SettingsTest, TheChoiceButtonsShowTheStoredChoice) {
     const auto shown = [&] {
         std::string s;
         for (const char* b : {"AutoFire/AutoFireOn", "AutoFire/AutoFireOff", "Graphics/GraphicHigh",
-                              "Graphics/GraphicLow", "BatterySaver/BatterySaverOn", "BatterySaver/BatterySaverOff"}) {
+                              "Graphics/GraphicLow", "BatterySaver/BatterySaverOn", "BatterySaver/BatterySaverOff",
+                              "BulletCamera/BulletCameraOn", "BulletCamera/BulletCameraOff"}) {
             const auto* image = object(std::string(kCard) + b).getComponent<rl::ui::Image>();
             s += image->sprite == "buttonGreen" ? "x" : image->sprite == "buttonGray" ? "." : "?";
         }
         return s;
     };
     frames(1);
-    EXPECT_EQ(shown(), ".x.x.x");
+    EXPECT_EQ(shown(), ".x.x.xx.");
     const std::pair<const char*, const char*> presses[] = {
-        {"Graphics/GraphicHigh", ".xx..x"},
-        {"AutoFire/AutoFireOn", "x.x..x"},
-        {"BatterySaver/BatterySaverOn", "x.x.x."},
-        {"Graphics/GraphicLow", "x..xx."},
-        {"BatterySaver/BatterySaverOff", "x..x.x"},
+        {"Graphics/GraphicHigh", ".xx..xx."},
+        {"AutoFire/AutoFireOn", "x.x..xx."},
+        {"BatterySaver/BatterySaverOn", "x.x.x.x."},
+        {"BulletCamera/BulletCameraOff", "x.x.x..x"},
+        {"Graphics/GraphicLow", "x..xx..x"},
+        {"BatterySaver/BatterySaverOff", "x..x.x.x"},
+        {"BulletCamera/BulletCameraOn", "x..x.xx."},
     };
     for (const auto& [control, expected] : presses) {
         click(std::string(kCard) + control);
@@ -95,6 +99,14 @@ TEST_F(SettingsTest, TheBatterySaverStoresTheFrameRateWithTheClick) {
     EXPECT_EQ(store->getInt("FrameRateCap", 0), 30);
     EXPECT_EQ(clicksDuring([&] { click(std::string(kCard) + "BatterySaver/BatterySaverOff"); }), 1);
     EXPECT_EQ(store->getInt("FrameRateCap", 0), 60);
+}
+
+// The bullet camera's choice is the key the level reads when it sets up the shot.
+TEST_F(SettingsTest, TheBulletCameraChoiceStoresItsKeyWithTheClick) {
+    EXPECT_EQ(clicksDuring([&] { click(std::string(kCard) + "BulletCamera/BulletCameraOff"); }), 1);
+    EXPECT_EQ(store->getInt("BulletCameraOnOff", -1), 0);
+    EXPECT_EQ(clicksDuring([&] { click(std::string(kCard) + "BulletCamera/BulletCameraOn"); }), 1);
+    EXPECT_EQ(store->getInt("BulletCameraOnOff", -1), 1);
 }
 
 TEST_F(SettingsTest, AimSensitivitySnapsNearBothEndsAndTheSliderFollows) {
