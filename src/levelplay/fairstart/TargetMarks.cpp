@@ -8,6 +8,7 @@
 #include "levelplay/GameController.h"
 #include "platform/engine/World.h"
 #include "platform/kits/shooter/KitEnemy.h"
+#include "platform/kits/shooter/view/PlayerView.h"
 #include "platform/render/scene/Camera.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/UiSystem.h"
@@ -79,7 +80,12 @@ std::vector<glm::vec3> TargetMarks::targets() {
 
 void TargetMarks::onLateUpdate() {
     if (over_ && shownMarks == 0) return;
-    place(targets());
+    std::vector<glm::vec3> points = targets();
+    // The scope's picture covers the screen: a mark drawn over it would sit on the lens.
+    if (const rl::PlayerView* view = rl::PlayerView::of(*gameObject().world()); view && view->mode() == rl::ViewMode::Scope) {
+        points.clear();
+    }
+    place(points);
 }
 
 void TargetMarks::place(const std::vector<glm::vec3>& points) {

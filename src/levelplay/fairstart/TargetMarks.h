@@ -4,7 +4,7 @@
 // many times as there are targets). Through the drone cut shot it marks the
 // spawn points of the level being played for the mode, where the enemies
 // will appear; once they stand in the level, each living one for the first
-// `seconds` of play. Each mark sits over its target as the camera that draws
+// `seconds` of play (none while the scope is up). Each mark sits over its target as the camera that draws
 // the world sees it, and is hidden behind that camera or off the screen.
 //
 //   { "type": "TargetMarks", "mark": "Mark", "seconds": 8, "height": 2.6, "maxMarks": 24 }
