@@ -4,12 +4,14 @@
 #include <chrono>
 #include <cstdio>
 #include <filesystem>
-#include <thread>
 
 #include "adview/AdNetworks.h"
 #include "ConsoleOverlay.h"
+#include "FrameLoop.h"
 #include "InputPump.h"
+#include "PageConsole.h"
 #include "Presentation.h"
+#include "SavePersistence.h"
 #include "Registration.h"
 #include "SaveNotice.h"
 #include "startup/StartupProbe.h"
@@ -73,8 +75,12 @@ bool Game::openStore(std::string& error) {
         return false;
     }
     store_ = SettingsStore::openFile(path, &error);
-    if (!store_) error = "cannot open the settings store " + path + ": " + error;
-    return store_ != nullptr;
+    if (!store_) {
+        error = "cannot open the settings store " + path + ": " + error;
+        return false;
+    }
+    persistStore(*store_);
+    return true;
 }
 
 bool Game::boot(std::string& error) {
@@ -132,6 +138,7 @@ bool Game::boot(std::string& error) {
 
     console_ = std::make_unique<Console>(*this);
     overlay_ = std::make_unique<ConsoleOverlay>(*console_);
+    offerConsoleToPage(*console_);
     adInput_ = std::make_unique<AdInput>(ads_->presenter());
     // Play asks for the mouse; the console, a full-screen ad or a lost focus holds it back.
     world_->input().setCaptureHold([this] {
@@ -224,26 +231,27 @@ int Game::runScript() {
 }
 
 int Game::runLoop() {
-    using Clock = std::chrono::steady_clock;
-    double elapsed = 0.0;
-    auto last = Clock::now();
-    while (!AppServices::instance().quitRequested()) {
-        if (options_.runSeconds && elapsed >= *options_.runSeconds) break;
-        float dt = options_.dt;
-        if (!presentation_->headless()) {
-            // Real time in a window, clamped so a stall does not become a leap.
-            const auto now = Clock::now();
-            dt = std::clamp(std::chrono::duration<float>(now - last).count(), 0.0f, 0.1f);
-            last = now;
-            if (presentation_->window()->isMinimized()) std::this_thread::sleep_for(std::chrono::milliseconds(16));
-        }
-        overlay_->runPending();
-        frame(dt);
-        elapsed += dt;
-        // A real window is held to the chosen rate; fixed-step headless runs go as fast as they can.
-        if (!presentation_->headless()) std::this_thread::sleep_for(pacer_.waitBeforeNextFrame(Clock::now()));
-    }
-    return 0;
+    return runFrameLoop([this](float realSeconds) { return loopFrame(realSeconds); }, [this] { return restAfterFrame(); });
+}
+
+bool Game::loopFrame(float realSeconds) {
+    if (AppServices::instance().quitRequested()) return false;
+    if (options_.runSeconds && elapsed_ >= *options_.runSeconds) return false;
+    // Real time in a window, clamped so a stall does not become a leap.
+    const float dt = presentation_->headless() ? options_.dt : std::clamp(realSeconds, 0.0f, 0.1f);
+    overlay_->runPending();
+    frame(dt);
+    elapsed_ += dt;
+    return true;
+}
+
+FramePacer::Clock::duration Game::restAfterFrame() {
+    // Fixed-step headless runs go as fast as they can; a real window is held
+    // to the chosen rate, and a minimised one draws nothing anyone sees.
+    if (presentation_->headless()) return FramePacer::Clock::duration::zero();
+    const auto paced = pacer_.waitBeforeNextFrame(FramePacer::Clock::now());
+    const FramePacer::Clock::duration idle = std::chrono::milliseconds(presentation_->window()->isMinimized() ? 16 : 0);
+    return std::max(paced, idle);
 }
 
 int Game::runCapture() {

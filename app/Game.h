@@ -40,7 +40,8 @@ public:
     // return false with a reason.
     bool boot(std::string& error);
     // Runs until quit, --run seconds, or the end of the script; returns the
-    // exit status, kUnsavedStatus when settings could not be saved.
+    // exit status, kUnsavedStatus when settings could not be saved. The
+    // browser's frame loop keeps the game and never returns (FrameLoop.h).
     int run();
     static constexpr int kUnsavedStatus = 4;
 
@@ -56,6 +57,8 @@ private:
     void installControls(const std::string& contentRoot);
     int runScript();
     int runLoop();
+    bool loopFrame(float realSeconds); // one frame of the windowed loop; false ends it
+    FramePacer::Clock::duration restAfterFrame();
     int runCapture();
     int runMode();
     void frame(float seconds);
@@ -63,6 +66,7 @@ private:
     void followDisplayChoices();
 
     Options options_;
+    double elapsed_ = 0.0; // game seconds the windowed loop has run (--run)
     Mixer mixer_;
     std::unique_ptr<AudioDevice> audioDevice_;
     DeferredAudioDevice* deferredAudio_ = nullptr; // audioDevice_ until it opens, in a window

@@ -150,6 +150,9 @@ void InputPump::handle(const SDL_Event& e) {
         if (e.window.event == SDL_WINDOWEVENT_FOCUS_GAINED) focused_ = true;
         if (e.window.event == SDL_WINDOWEVENT_MINIMIZED) applicationState(false);
         if (e.window.event == SDL_WINDOWEVENT_RESTORED) applicationState(true);
+        // A browser tab that is hidden or shown again.
+        if (e.window.event == SDL_WINDOWEVENT_HIDDEN) applicationState(false);
+        if (e.window.event == SDL_WINDOWEVENT_SHOWN) applicationState(true);
         break;
     case SDL_APP_DIDENTERBACKGROUND:
         applicationState(false);

@@ -4,6 +4,8 @@
 #include <cstring>
 #include <string_view>
 
+#include "platform/engine/FloatText.h"
+
 namespace rl::app {
 
 const char* usageText() {
@@ -33,10 +35,7 @@ namespace {
 
 constexpr float kMaxRunSeconds = 86400.0f;
 
-bool parseFloat(std::string_view s, float& out) {
-    auto r = std::from_chars(s.data(), s.data() + s.size(), out);
-    return r.ec == std::errc() && r.ptr == s.data() + s.size();
-}
+bool parseFloat(std::string_view s, float& out) { return floattext::parse(s, out); }
 
 bool parseUnsigned(std::string_view s, unsigned& out) {
     auto r = std::from_chars(s.data(), s.data() + s.size(), out);

@@ -1,12 +1,12 @@
 // ridgeline: the game executable.
 #include <cstdio>
 #include <cstdlib>
-#include <exception>
+#include <memory>
 
 #include "Bench.h"
+#include "Failure.h"
 #include "Game.h"
 #include "Options.h"
-#include "platform/reflect/JsonDocument.h"
 
 int main(int argc, char** argv) {
     using namespace rl::app;
@@ -38,17 +38,14 @@ int main(int argc, char** argv) {
     }
 
     try {
-        Game game(*options);
-        if (!game.boot(error)) {
+        // On the heap: the browser's frame loop keeps the game after main's stack is gone.
+        auto game = std::make_unique<Game>(*options);
+        if (!game->boot(error)) {
             std::fprintf(stderr, "ridgeline: %s\n", error.c_str());
             return 2;
         }
-        return game.run();
-    } catch (const rl::ContentError& e) {
-        std::fprintf(stderr, "ridgeline: content error: %s\n", e.what());
-        return 2;
-    } catch (const std::exception& e) {
-        std::fprintf(stderr, "ridgeline: %s\n", e.what());
-        return 3;
+        return game->run();
+    } catch (...) {
+        return reportFailure();
     }
 }

@@ -7,10 +7,13 @@
 // the work happens elsewhere but always in the same order and at the same
 // frame, and while a batch runs the main loop touches nothing, so jobs may
 // read the SDKs' settings without locks.
-#include <condition_variable>
-#include <exception>
+//
+// Where threads cost more than they show (the browser build: a page's threads
+// need cross-origin isolation), CMake picks the same-thread variant instead
+// (RIDGELINE_THREADS=OFF): the jobs then run inline, in the same order and at
+// the same frame, and the callbacks still hop back through the main-loop queue.
 #include <functional>
-#include <mutex>
+#include <memory>
 #include <thread>
 #include <vector>
 
@@ -30,20 +33,14 @@ public:
     // the batch still run). Called from a job itself, runs them inline.
     void runBatch(std::vector<Job> jobs);
 
-    std::thread::id id() const { return thread_.get_id(); }
+    std::thread::id id() const;
     bool onThisThread() const { return std::this_thread::get_id() == id(); }
+    // False for the same-thread variant, whose id() is the creating thread's.
+    static bool separate();
 
 private:
-    void loop();
-
-    std::mutex mutex_;
-    std::condition_variable wake_;
-    std::condition_variable finished_;
-    std::vector<Job> batch_;
-    bool busy_ = false;
-    bool stop_ = false;
-    std::exception_ptr error_;
-    std::thread thread_; // last: starts after the members above exist
+    struct Worker;
+    std::unique_ptr<Worker> worker_;
 };
 
 } // namespace rl

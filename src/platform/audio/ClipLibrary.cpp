@@ -16,7 +16,8 @@ void addSynthClips(ClipLibrary& library) {
         {"gunshot_sniper_rifle", WeaponSound::SniperRifle}, {"gunshot_shotgun", WeaponSound::Shotgun},
         {"gunshot_submachine_gun", WeaponSound::SubmachineGun},
     };
-    for (const auto& [name, weapon] : weapons) {
+    for (const auto& [name, sound] : weapons) {
+        const WeaponSound weapon = sound; // lambdas capture variables, not bindings
         library.addGenerated(name, [weapon] { return SoundSynth::gunshot(weapon); });
     }
     library.addGenerated("reload", [] { return SoundSynth::reload(); });
@@ -33,7 +34,8 @@ void addSynthClips(ClipLibrary& library) {
         {"music_sniper", MusicTheme::Sniper},
         {"music_zombie", MusicTheme::Zombie},
     };
-    for (const auto& [name, theme] : themes) {
+    for (const auto& [name, music] : themes) {
+        const MusicTheme theme = music; // lambdas capture variables, not bindings
         const std::string key = std::string("clip ") + name;
         library.addGenerated(
             name, [theme, key] { return cachedClip(key, [theme] { return SoundSynth::music(theme); }); }, true);

@@ -1,18 +1,18 @@
 #include "platform/console/ValueMatch.h"
 
-#include <charconv>
 #include <cmath>
+
+#include "platform/engine/FloatText.h"
 
 namespace rl {
 
 bool parseNumber(std::string_view text, double& out) {
     if (!text.empty() && text[0] == '+') text.remove_prefix(1);
     if (text.empty()) return false;
-    // from_chars also reads "inf" and "nan"; a number here starts like one.
+    // The reader also takes "inf" and "nan"; a number here starts like one.
     const char first = text[0] == '-' && text.size() > 1 ? text[1] : text[0];
     if (!((first >= '0' && first <= '9') || first == '.')) return false;
-    auto r = std::from_chars(text.data(), text.data() + text.size(), out);
-    return r.ec == std::errc() && r.ptr == text.data() + text.size() && std::isfinite(out);
+    return floattext::parse(text, out) && std::isfinite(out);
 }
 
 bool valuesMatch(std::string_view got, std::string_view want) {

@@ -1,11 +1,9 @@
 #include "platform/engine/AppServices.h"
 
-#include "platform/engine/DetachedProcess.h"
 #include "platform/engine/Log.h"
+#include "platform/engine/SystemBrowser.h"
 
-#include <cerrno>
 #include <cstdio>
-#include <cstring>
 #include <initializer_list>
 #include <utility>
 
@@ -147,12 +145,6 @@ std::string escapeForLog(std::string_view text) {
         i += length - 1;
     }
     return out;
-}
-
-bool launchSystemBrowser(const std::string& url) {
-    if (spawnDetached("xdg-open", url) > 0) return true;
-    logUrlLine({"could not start xdg-open: ", std::strerror(errno)});
-    return false;
 }
 
 } // namespace

@@ -1,6 +1,7 @@
 #include "platform/engine/NumberFormat.h"
 
-#include <charconv>
+#include "platform/engine/FloatText.h"
+
 #include <cmath>
 #include <limits>
 #include <optional>
@@ -8,47 +9,15 @@
 namespace rl::fmt {
 namespace {
 
-// A number in scientific form: digits d1 d2 ... dn meaning d1.d2...dn x 10^exponent.
-struct Scientific {
-    bool negative = false;
-    std::string digits;
-    int exponent = 0;
-};
-
-// Splits to_chars' scientific output "[-]d[.ddd]e[+-]XX" into its parts.
-Scientific parseScientific(const char* first, const char* last) {
-    Scientific s;
-    if (first != last && *first == '-') {
-        s.negative = true;
-        ++first;
-    }
-    while (first != last && *first != 'e') {
-        if (*first != '.') s.digits.push_back(*first);
-        ++first;
-    }
-    if (first != last) {
-        ++first; // 'e'
-        if (first != last && *first == '+') ++first;
-        std::from_chars(first, last, s.exponent);
-    }
-    return s;
-}
+using Scientific = floattext::Digits;
 
 // Scientific digits correctly rounded to `significant` digits.
-template <typename Real>
-Scientific scientificDigits(Real v, int significant) {
-    char buf[64];
-    const auto r = std::to_chars(buf, buf + sizeof buf, v, std::chars_format::scientific,
-                                 significant - 1);
-    return parseScientific(buf, r.ptr);
-}
+Scientific scientificDigits(double v, int significant) { return floattext::rounded(v, significant); }
 
 // The shortest digits that read back to v.
 template <typename Real>
 Scientific shortestDigits(Real v) {
-    char buf[64];
-    const auto r = std::to_chars(buf, buf + sizeof buf, v, std::chars_format::scientific);
-    return parseScientific(buf, r.ptr);
+    return floattext::shortest(v);
 }
 
 std::optional<std::string> nonFinite(double v) {
@@ -177,12 +146,9 @@ std::string fixed2(double v) {
         out += static_cast<char>('0' + cents % 10);
         return out;
     }
-    // to_chars rounds the exact binary value correctly; with the ties handled
-    // above, its tie rule never comes into play. The largest double needs 309
-    // integer digits.
-    char buf[400];
-    const auto r = std::to_chars(buf, buf + sizeof buf, v, std::chars_format::fixed, 2);
-    return std::string(buf, r.ptr);
+    // Rounded from the exact binary value; with the ties handled above, the
+    // library's tie rule never comes into play.
+    return floattext::fixed(v, 2);
 }
 
 std::string general(float v) {

@@ -5,7 +5,7 @@
 // invariant one: '.' as decimal point, no group separators. Non-finite values
 // print as "NaN", "Infinity" and "-Infinity" in every text format here.
 //
-// All functions are pure, locale-independent (std::to_chars underneath) and
+// All functions are pure, locale-independent (FloatText.h underneath) and
 // give the same text on every platform.
 #include <cstdint>
 #include <string>

@@ -18,7 +18,7 @@ void Routine::promise_type::unhandled_exception() {
     }
 }
 
-bool Routine::promise_type::NestedAwaiter::await_suspend(std::coroutine_handle<>) {
+bool Routine::promise_type::NestedAwaiter::await_suspend(coro::coroutine_handle<>) {
     // Unity-style nesting: the nested routine starts at once and the parent
     // waits only if it did not finish straight away.
     nested.promise().parent = Handle::from_promise(*self);

@@ -8,7 +8,7 @@
 // `co_await waitSeconds(s)` waits s seconds of scaled time (it never advances
 // while the time scale is 0); `co_await nextFrame()` waits one frame;
 // `co_await OtherRoutine()` runs a nested routine to its end first.
-#include <coroutine>
+#include "platform/engine/Coroutine.h"
 #include <cstdint>
 #include <utility>
 
@@ -28,7 +28,7 @@ inline WaitNextFrame nextFrame() { return {}; }
 class Routine {
 public:
     struct promise_type;
-    using Handle = std::coroutine_handle<promise_type>;
+    using Handle = coro::coroutine_handle<promise_type>;
 
     enum class WaitKind { None, Seconds, NextFrame };
 
@@ -39,25 +39,25 @@ public:
         Handle parent; // set on a nested routine
 
         Routine get_return_object() { return Routine(Handle::from_promise(*this)); }
-        std::suspend_always initial_suspend() noexcept { return {}; }
-        std::suspend_always final_suspend() noexcept { return {}; }
+        coro::suspend_always initial_suspend() noexcept { return {}; }
+        coro::suspend_always final_suspend() noexcept { return {}; }
         void return_void() {}
         void unhandled_exception();
 
         auto await_transform(WaitSeconds w) {
             wait = WaitKind::Seconds;
             seconds = w.seconds;
-            return std::suspend_always{};
+            return coro::suspend_always{};
         }
         auto await_transform(WaitNextFrame) {
             wait = WaitKind::NextFrame;
-            return std::suspend_always{};
+            return coro::suspend_always{};
         }
         struct NestedAwaiter {
             promise_type* self;
             Handle nested;
             bool await_ready() const noexcept { return !nested || nested.done(); }
-            bool await_suspend(std::coroutine_handle<>);
+            bool await_suspend(coro::coroutine_handle<>);
             void await_resume() const noexcept {}
         };
         NestedAwaiter await_transform(Routine&& nested) { return {this, nested.release()}; }

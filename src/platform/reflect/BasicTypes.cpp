@@ -8,6 +8,7 @@
 #include <limits>
 #include <sstream>
 
+#include "platform/engine/FloatText.h"
 #include "platform/engine/Transform.h"
 #include "platform/reflect/LoadContext.h"
 
@@ -16,9 +17,7 @@ namespace rl {
 std::string printFloat(float v) {
     if (std::isnan(v)) return "NaN";
     if (std::isinf(v)) return v > 0 ? "Infinity" : "-Infinity";
-    char buf[64];
-    auto r = std::to_chars(buf, buf + sizeof buf, v);
-    return std::string(buf, r.ptr);
+    return floattext::shortestText(v);
 }
 
 std::string printColor(const Color& c) {
@@ -31,8 +30,7 @@ std::string printColor(const Color& c) {
 bool parseFloatText(std::string_view text, float& out) {
     if (text.empty()) return false;
     if (text[0] == '+') text.remove_prefix(1);
-    auto r = std::from_chars(text.data(), text.data() + text.size(), out);
-    return r.ec == std::errc() && r.ptr == text.data() + text.size();
+    return floattext::parse(text, out);
 }
 
 bool parseIntText(std::string_view text, long long& out) {

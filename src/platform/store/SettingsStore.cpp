@@ -1,13 +1,13 @@
 #include "platform/store/SettingsStore.h"
 
 #include "platform/engine/Log.h"
+#include "platform/store/FloatBits.h"
 #include "platform/store/SqliteSettingsFile.h"
 
 #include <fcntl.h>
 #include <unistd.h>
 
 #include <algorithm>
-#include <bit>
 #include <cerrno>
 #include <chrono>
 #include <cstdlib>
@@ -26,7 +26,7 @@ namespace fs = std::filesystem;
 bool sameValue(const StoredValue& a, const StoredValue& b) {
     if (a.index() != b.index()) return false;
     if (const auto* f = std::get_if<float>(&a)) {
-        return std::bit_cast<std::uint32_t>(*f) == std::bit_cast<std::uint32_t>(std::get<float>(b));
+        return floatBits(*f) == floatBits(std::get<float>(b));
     }
     return a == b;
 }
@@ -207,6 +207,7 @@ void SettingsStore::commit() {
         if (lastCommitFailed_) logLine("settings store: commits work again");
         lastCommitFailed_ = false;
         failureReason_.clear();
+        if (commitObserver_) commitObserver_();
         return;
     }
     // One line per run of failures, not one per frame.

@@ -13,6 +13,7 @@
 #include "platform/store/StoredValue.h"
 
 #include <cstddef>
+#include <functional>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -69,6 +70,10 @@ public:
     // Keys changed since the last commit, plus one for a pending deleteAll.
     // Always 0 for an in-memory store.
     std::size_t pendingWrites() const;
+    // Called after each commit that wrote to the file (not for one with nothing
+    // to write, a failed one, or an in-memory store): where a file is not yet
+    // durable when written (the browser's save folder), this is when to persist it.
+    void setCommitObserver(std::function<void()> observer) { commitObserver_ = std::move(observer); }
 
 private:
     SettingsStore(std::unique_ptr<SqliteSettingsFile> file, StoredValueMap values, std::string path = {});
@@ -87,6 +92,7 @@ private:
     bool lastCommitFailed_ = false;
     std::string failureReason_;
     std::string path_;
+    std::function<void()> commitObserver_;
 };
 
 } // namespace rl

@@ -1,11 +1,11 @@
 #include "platform/store/SqliteSettingsFile.h"
 
 #include "platform/engine/Log.h"
+#include "platform/store/FloatBits.h"
 
 #include <sqlite3.h>
 
 #include <algorithm>
-#include <bit>
 #include <cerrno>
 #include <cstdlib>
 
@@ -173,7 +173,7 @@ int SqliteSettingsFile::loadAll(StoredValueMap& values) {
         case StoredValueType::Float: {
             // Floats are kept as their bit pattern so every value, NaN included, returns exactly.
             const auto bits = static_cast<std::int32_t>(sqlite3_column_int(selectAll_, 2));
-            values.insert_or_assign(std::move(key), StoredValue(std::bit_cast<float>(bits)));
+            values.insert_or_assign(std::move(key), StoredValue(floatFromBits(static_cast<std::uint32_t>(bits))));
             break;
         }
         case StoredValueType::String:
@@ -218,7 +218,7 @@ bool SqliteSettingsFile::put(std::string_view key, const StoredValue& value) {
     if (const auto* i = std::get_if<std::int32_t>(&value)) {
         sqlite3_bind_int(upsert_, 3, *i);
     } else if (const auto* f = std::get_if<float>(&value)) {
-        sqlite3_bind_int(upsert_, 3, std::bit_cast<std::int32_t>(*f));
+        sqlite3_bind_int(upsert_, 3, static_cast<std::int32_t>(floatBits(*f)));
     } else {
         bindText(upsert_, 3, std::get<std::string>(value));
     }

@@ -38,7 +38,8 @@ TEST_F(MenuActionsTest, LinkButtonsOpenTheConfiguredPagesAfterAClick) {
         {"MoreGames", links.developerPageUrl()},
         {"Privacy", links.privacyPolicyHost + "/privacypolicy.html"},
     };
-    for (const auto& [button, url] : cases) {
+    for (const auto& [name, url] : cases) {
+        const char* button = name; // lambdas capture variables, not bindings
         EXPECT_EQ(clicksDuring([&] { click(std::string("/MenuCanvas/MenuScreen/") + button); }), 1) << button;
         EXPECT_EQ(rl::AppServices::instance().lastUrl(), url) << button;
     }

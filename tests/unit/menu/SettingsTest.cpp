@@ -55,7 +55,8 @@ TEST_F(SettingsTest, AutoFireAndGraphicsButtonsStoreTheirChoice) {
     const std::pair<const char*, std::string> cases[] = {
         {"AutoFire/AutoFireOn", "1-"}, {"Graphics/GraphicLow", "10"}, {"AutoFire/AutoFireOff", "00"}, {"Graphics/GraphicHigh", "01"},
     };
-    for (const auto& [control, expected] : cases) {
+    for (const auto& [name, expected] : cases) {
+        const char* control = name; // lambdas capture variables, not bindings
         EXPECT_EQ(clicksDuring([&] { click(std::string(kCard) + control); }), 1) << control;
         EXPECT_EQ(flags({StaticKey::AutoFireOnOff, StaticKey::GraphicHighLow}), expected) << control;
     }

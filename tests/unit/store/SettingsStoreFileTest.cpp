@@ -130,6 +130,39 @@ TEST(SettingsStoreFileTest, CommitBlockedByAnotherWriterKeepsTheFrameForLater) {
     EXPECT_EQ(openOrFail(path)->getInt("during"), 2);
 }
 
+TEST(SettingsStoreFileTest, CommitObserverHearsOnlyCommitsThatReachedTheFile) {
+    TempDir dir;
+    const std::string path = dir.file("settings.db");
+    auto store = openOrFail(path);
+    int heard = 0;
+    store->setCommitObserver([&] { ++heard; });
+    store->commit(); // nothing to write
+    EXPECT_EQ(heard, 0);
+    store->setInt("a", 1);
+    store->setInt("b", 2);
+    store->commit();
+    EXPECT_EQ(heard, 1);
+
+    sqlite3* other = nullptr;
+    ASSERT_EQ(sqlite3_open(path.c_str(), &other), SQLITE_OK);
+    ASSERT_EQ(sqlite3_exec(other, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr), SQLITE_OK);
+    DebugLog::instance().setEcho(false);
+    store->setInt("a", 3);
+    store->commit(); // blocked: nothing new on disk
+    EXPECT_EQ(heard, 1);
+    DebugLog::instance().setEcho(true);
+    sqlite3_exec(other, "ROLLBACK", nullptr, nullptr, nullptr);
+    sqlite3_close(other);
+    store->commit();
+    EXPECT_EQ(heard, 2);
+
+    auto memory = SettingsStore::openMemory();
+    memory->setCommitObserver([&] { ++heard; });
+    memory->setInt("a", 1);
+    memory->commit();
+    EXPECT_EQ(heard, 2);
+}
+
 TEST(SettingsStoreFileTest, UsesWriteAheadLogging) {
     TempDir dir;
     const std::string path = dir.file("settings.db");

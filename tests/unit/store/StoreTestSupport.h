@@ -1,11 +1,11 @@
 #pragma once
 // Shared helpers for the settings store tests: a scratch folder and a value
 // table type that can hold what the store holds.
+#include "platform/store/FloatBits.h"
 #include "platform/store/SettingsStore.h"
 
 #include <gtest/gtest.h>
 
-#include <bit>
 #include <cstdint>
 #include <cstdlib>
 #include <filesystem>
@@ -53,7 +53,7 @@ inline void expectValue(const SettingsStore& store, std::string_view key, const 
         EXPECT_EQ(store.getInt(key, *i ^ 0x5a5a), *i);
     } else if (const auto* f = std::get_if<float>(&value)) {
         const float read = store.getFloat(key, *f + 1.0f);
-        EXPECT_EQ(std::bit_cast<std::uint32_t>(read), std::bit_cast<std::uint32_t>(*f))
+        EXPECT_EQ(floatBits(read), floatBits(*f))
             << "read " << read << ", wrote " << *f;
     } else {
         const std::string& s = std::get<std::string>(value);

@@ -1,0 +1,8 @@
+#include "PageConsole.h"
+
+namespace rl::app {
+
+// No page around a desktop game.
+void offerConsoleToPage(Console&) {}
+
+} // namespace rl::app
