@@ -77,7 +77,9 @@ std::string buildIdentity() {
     if (ec) return id;
     const auto time = std::filesystem::last_write_time(exe, ec);
     if (ec) return id;
-    return id + " " + std::to_string(size) + " " + std::to_string(time.time_since_epoch().count());
+    // libc++ counts file times in 128 bits, which to_string does not take.
+    const auto ticks = static_cast<long long>(time.time_since_epoch().count());
+    return id + " " + std::to_string(size) + " " + std::to_string(ticks);
 }
 
 DiskCache& DiskCache::shared() {
