@@ -58,7 +58,8 @@ TEST_P(SeamlessSurfaces, WrapAroundWithoutAVisibleSeam) {
 
 const SurfaceCase kNoiseSurfaces[] = {
     {"ground", TextureGenerator::ground}, {"grass", TextureGenerator::grass},
-    {"camouflage", TextureGenerator::camouflage}, {"metal", TextureGenerator::metal}, {"sand", TextureGenerator::sand}};
+    {"camouflage", TextureGenerator::camouflage}, {"metal", TextureGenerator::metal}, {"sand", TextureGenerator::sand},
+    {"rock", TextureGenerator::rock}};
 const SurfaceCase kJointedSurfaces[] = {{"concrete", TextureGenerator::concrete}, {"wood", TextureGenerator::wood}};
 
 std::string caseName(const testing::TestParamInfo<SurfaceCase>& info) { return info.param.name; }
