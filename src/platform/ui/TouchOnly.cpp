@@ -24,4 +24,10 @@ bool TouchOnly::anyShown(const World& world) {
     return false;
 }
 
+void TouchOnly::applyAll(World& world) {
+    for (Component* c : world.liveComponents()) {
+        if (auto* t = dynamic_cast<TouchOnly*>(c); t && t->isActiveAndEnabled()) t->apply();
+    }
+}
+
 } // namespace rl::ui

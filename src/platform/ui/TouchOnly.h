@@ -17,6 +17,9 @@ public:
 
     // Some touch-only subtree is on screen and shown.
     static bool anyShown(const World& world);
+    // Brings every touch-only subtree up to date at once: the finger that
+    // first touches the screen must already find the button under it.
+    static void applyAll(World& world);
 
 protected:
     void onEnable() override { apply(); }

@@ -8,6 +8,7 @@
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/ScrollRect.h"
 #include "platform/ui/Slider.h"
+#include "platform/ui/TouchOnly.h"
 
 namespace rl {
 namespace {
@@ -116,6 +117,7 @@ float UiSystem::dragThreshold() const {
 
 void UiSystem::onDown(int id, glm::vec2 position) {
     if (pointer(id)) onUp(id, position); // a lost release: finish the old press first
+    ui::TouchOnly::applyAll(world_);
     layout();
     const int hit = tree_.raycast(position);
     const int touch = touchTakerAt(hit);

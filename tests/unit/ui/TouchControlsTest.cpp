@@ -376,5 +376,18 @@ TEST_F(TouchControlsTest, TouchOnlyControlsStayHiddenAndLetPressesThroughUntilAF
     EXPECT_FALSE(ui::TouchOnly::anyShown(world)) << "nothing touch-only on screen";
 }
 
+// On a phone the very first finger both brings the controls up and presses
+// the one under it: no frame passes between the two.
+TEST_F(TouchControlsTest, TheFirstFingerPressesTheHiddenControlUnderIt) {
+    GameObject& button = fire->gameObject();
+    button.addComponent<ui::CanvasGroup>();
+    button.addComponent<ui::TouchOnly>();
+    frames();
+    input().markTouchSeen();
+    down(1, kFire);
+    EXPECT_TRUE(fire->keyHeld());
+    up(1, kFire);
+}
+
 } // namespace
 } // namespace rl::test
