@@ -25,6 +25,7 @@ namespace {
 constexpr float kAimFrom = 12.0f;         // metres: nearer than this, fire from the hip
 constexpr float kTargetRadius = 0.1f;     // metres of the aim point it must be on
 constexpr float kHipTargetSize = 0.35f;   // a spread cone this wide at the target still hits
+constexpr float kHeadTargetSize = 0.2f;   // the same for a head
 constexpr float kMeleeReach = 1.2f;
 constexpr float kStuckAfter = 0.6f;       // seconds of no headway
 constexpr float kGiveUpSideSeconds = 6.0f; // sidestepping this long: try the other side
@@ -41,6 +42,9 @@ float flatDistance(const glm::vec3& a, const glm::vec3& b) {
     const glm::vec3 d = b - a;
     return std::sqrt(d.x * d.x + d.z * d.z);
 }
+
+// Aimed at the head (not the chest, which is all that shows of him).
+bool atHead(const glm::vec3& point, const KitEnemy& enemy) { return glm::distance(point, enemy.headPoint()) < 1e-3f; }
 
 } // namespace
 
@@ -200,23 +204,30 @@ void ClearBot::engage(WeaponSet& set, const Target& target, float frameSeconds) 
     stuckSeconds_ = 0.0f;
     sidestepSeconds_ = 0.0f;
     unseenSeconds_ = 0.0f;
-    const bool wantAim = w && w->kind == WeaponKind::Gun && target.distance > kAimFrom;
+    // An automatic's scattered rounds strike the body of a head they are sent at
+    // (where only head shots count, that loses): at a head it aims, closes in
+    // and fires one round at a time.
+    const bool headAim = w && w->kind == WeaponKind::Gun && w->automatic && atHead(target.point, *target.enemy);
+    const bool wantAim = w && w->kind == WeaponKind::Gun && (target.distance > kAimFrom || headAim);
     hold("mouse1", wantAim);
     // Through a scope, far off: the breath held while the shot is taken.
     hold("left shift", wantAim && w->scoped() && target.distance > kHoldBreathFrom);
     const float offTarget = turnToward(set, aimPoint(set, target, frameSeconds), frameSeconds, false, kTurnRate, true);
 
-    // Closes in while its weapon scatters wider than the target at this range.
+    // Closes in while its weapon scatters wider than the target at this range;
+    // with an automatic it fires at a head only from there (see headAim).
     float goodRange = kMeleeReach;
     if (w && w->kind == WeaponKind::Gun) {
         const float cone = std::max(wantAim ? w->aimedSpread : w->spread, 0.01f);
-        goodRange = std::min(kHipTargetSize / std::tan(glm::radians(cone)), w->range * 0.9f);
+        const float size = headAim ? kHeadTargetSize : kHipTargetSize;
+        goodRange = std::min(size / std::tan(glm::radians(cone)), w->range * 0.9f);
     }
     hold("w", target.distance > goodRange);
 
     const float tolerance = glm::degrees(std::atan2(kTargetRadius, std::max(target.distance, 0.1f)));
     const bool inReach = !w || w->kind != WeaponKind::Melee || target.distance <= kMeleeReach + 0.4f;
-    const bool canFire = w && w->hasRounds() && !w->reloading() && (!wantAim || w->aiming()) && inReach;
+    const bool canFire = w && w->hasRounds() && !w->reloading() && (!wantAim || w->aiming()) && inReach &&
+                         (!headAim || target.distance <= goodRange);
     // A still target is checked against the round's whole path; a walking one
     // is led, so the path meets him where he will be, not where he stands.
     const bool walking = targetSpeed_ > kStillBelow;
@@ -240,7 +251,8 @@ void ClearBot::engage(WeaponSet& set, const Target& target, float frameSeconds) 
         shotAt_ = target.enemy;
         shotLandsAt_ = now + ballistics::travelTime(target.distance, speed) + frameSeconds;
     };
-    if (w && w->kind == WeaponKind::Gun && w->automatic) {
+    // At a head, an automatic fires one round at a time too: a burst climbs and scatters onto the body.
+    if (w && w->kind == WeaponKind::Gun && w->automatic && !headAim) {
         const bool firing = onTarget && canFire && !roundOnItsWay;
         hold("mouse0", firing);
         if (firing) sinceShot_ = 0.0f;
