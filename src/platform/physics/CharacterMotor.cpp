@@ -95,6 +95,7 @@ int CharacterMotor::Move(const glm::vec3& motion) {
 
     o.setPosition(o.position() + (result.end - before.position));
     p->pose = shapePose(o, p->shape.offset);
+    p->placedFrom.clear();
     p->object->setWorldTransform(toBt(p->pose.position, p->pose.rotation));
     impl.world.updateSingleAabb(p->object.get());
     return flags_;

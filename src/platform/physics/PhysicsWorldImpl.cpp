@@ -35,6 +35,28 @@ void swapRemove(std::vector<std::unique_ptr<T>>& list, std::size_t index) {
 
 bool samePose(const Pose& a, const Pose& b) { return a.position == b.position && a.rotation == b.rotation; }
 
+namespace {
+bool sameLocal(const Transform& a, const Transform& b) {
+    return a.localPosition == b.localPosition && a.localRotation == b.localRotation && a.localScale == b.localScale;
+}
+} // namespace
+
+bool samePlacement(const ColliderProxy& p) {
+    const std::vector<PlacementLink>& chain = p.placedFrom;
+    std::size_t i = 0;
+    for (const GameObject* o = &p.collider->gameObject(); o; o = o->parent(), ++i) {
+        if (i >= chain.size() || chain[i].object != o || !sameLocal(chain[i].local, o->transform())) return false;
+    }
+    return i == chain.size() && i > 0;
+}
+
+void recordPlacement(ColliderProxy& p) {
+    p.placedFrom.clear();
+    for (const GameObject* o = &p.collider->gameObject(); o; o = o->parent()) {
+        p.placedFrom.push_back({o, o->transform()});
+    }
+}
+
 Pose shapePose(const GameObject& object, const glm::vec3& offset) {
     const glm::quat rotation = object.rotation();
     return {object.position() + rotation * offset, rotation};
@@ -142,6 +164,7 @@ BodyProxy* PhysicsWorldImpl::builtBodyFor(const Collider& c) const {
 
 void PhysicsWorldImpl::build(ColliderProxy& p) {
     Collider& c = *p.collider;
+    p.placedFrom.clear();
     p.scale = c.gameObject().lossyScale();
     p.key = c.shapeKey();
     p.trigger = c.isTrigger;
@@ -205,17 +228,26 @@ void PhysicsWorldImpl::sync() {
 void PhysicsWorldImpl::syncCollider(ColliderProxy& p) {
     const Collider& c = *p.collider;
     const GameObject& o = c.gameObject();
-    if (o.lossyScale() != p.scale || c.shapeKey() != p.key || c.isTrigger != p.trigger) {
+    if (c.shapeKey() != p.key || c.isTrigger != p.trigger) {
         unbuild(p);
         build(p);
         return;
     }
-    if (!p.object) return;
-    const Pose pose = shapePose(o, p.shape.offset);
-    if (samePose(pose, p.pose)) return;
-    p.pose = pose;
-    p.object->setWorldTransform(toBt(pose.position, pose.rotation));
-    world.updateSingleAabb(p.object.get());
+    if (samePlacement(p)) return;
+    if (o.lossyScale() != p.scale) {
+        unbuild(p);
+        build(p);
+        return;
+    }
+    if (p.object) {
+        const Pose pose = shapePose(o, p.shape.offset);
+        if (!samePose(pose, p.pose)) {
+            p.pose = pose;
+            p.object->setWorldTransform(toBt(pose.position, pose.rotation));
+            world.updateSingleAabb(p.object.get());
+        }
+    }
+    recordPlacement(p);
 }
 
 void PhysicsWorldImpl::simulate(float seconds) {

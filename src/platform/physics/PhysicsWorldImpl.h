@@ -4,6 +4,7 @@
 #include <memory>
 #include <vector>
 
+#include "platform/engine/Transform.h"
 #include "platform/physics/BuiltShape.h"
 #include "platform/physics/Collider.h"
 
@@ -28,6 +29,13 @@ inline constexpr int kNotFixedMask = btBroadphaseProxy::AllFilter ^ (kFixedGroup
 // Tells what a Bullet object stands for (its user index).
 enum class ProxyKind : int { Collider = 1, Body = 2 };
 
+// One object on the way from a collider up to its root, with the local
+// placement it had when the proxy's pose and scale were last derived.
+struct PlacementLink {
+    const GameObject* object = nullptr;
+    Transform local;
+};
+
 struct ColliderProxy {
     Collider* collider = nullptr;
     bool built = false;
@@ -38,6 +46,10 @@ struct ColliderProxy {
     glm::vec3 scale{1.0f};
     bool trigger = false;
     Pose pose; // last placement given to Bullet
+    // The hierarchy pose and scale were derived from; empty when unknown.
+    // Unchanged locals up the chain mean an unchanged pose and scale, which
+    // spares the matrix walks for the many colliders that did not move.
+    std::vector<PlacementLink> placedFrom;
     std::size_t slot = 0;
 };
 
@@ -109,6 +121,10 @@ private:
     void sweepFastBodies(float seconds);
     BodyProxy* builtBodyFor(const Collider& c) const;
 };
+
+// Whether the hierarchy above the collider still holds what placedFrom recorded.
+bool samePlacement(const ColliderProxy& p);
+void recordPlacement(ColliderProxy& p);
 
 // World placement of a collider's shape: object pose, shape offset rotated in.
 Pose shapePose(const GameObject& object, const glm::vec3& offset);

@@ -47,6 +47,40 @@ TEST_F(ColliderLifecycle, TakesRotationScaleAndParentFromTheWorldTransform) {
     EXPECT_NEAR(cast({}, kAhead)->distance, 24.0f, 1e-4f);
 }
 
+TEST_F(ColliderLifecycle, FollowsAnyChangeUpItsHierarchy) {
+    // Syncs skip colliders whose hierarchy held still; each of these moves
+    // leaves the collider's own locals as they were.
+    GameObject& base = object("Base", {0, 0, 5});
+    GameObject& body = object("Body", {0, 0, 20}, 0, &base);
+    GameObject& arm = object("Arm", {0, 0, 20}, 0, &body);
+    auto& hand = box("Hand", {0, 0, 20}, glm::vec3(1), 0, &arm);
+    physics.syncTransforms();
+    ASSERT_NEAR(cast({}, kAhead)->distance, 19.5f, 1e-4f);
+
+    base.setPosition({0, 0, 15});
+    physics.syncTransforms();
+    EXPECT_NEAR(cast({}, kAhead)->distance, 29.5f, 1e-4f) << "the root moved";
+
+    body.setParent(nullptr); // keeps its local 15: one ancestor fewer
+    physics.syncTransforms();
+    EXPECT_NEAR(cast({}, kAhead)->distance, 14.5f, 1e-4f);
+
+    GameObject& other = object("Other", {8, 0, 0});
+    body.setParent(&other); // one more again
+    physics.syncTransforms();
+    EXPECT_FALSE(cast({}, kAhead));
+    EXPECT_EQ(cast({8, 0, 0}, kAhead)->collider, &hand);
+
+    body.setParent(&base);
+    physics.syncTransforms();
+    EXPECT_NEAR(cast({}, kAhead)->distance, 29.5f, 1e-4f) << "back to exactly where it stood before";
+
+    base.transform().localScale = glm::vec3(3);
+    body.transform().localPosition = glm::vec3(0.0f);
+    physics.syncTransforms();
+    EXPECT_NEAR(cast({}, kAhead)->distance, 13.5f, 1e-4f) << "an ancestor's scale rebuilds the shape";
+}
+
 TEST_F(ColliderLifecycle, FieldsSetAfterAddingCountFromTheFirstQuery) {
     GameObject& o = object("Crate", {0, 0, 10});
     auto& c = o.addComponent<BoxCollider>(); // enabled here, with the default size
