@@ -64,8 +64,10 @@ protected:
     virtual void onCreate() {}
     virtual void onEnable() {}
     virtual void onStart() {}
-    virtual void onUpdate() {}
-    virtual void onLateUpdate() {}
+    // The defaults note that the class has nothing to do each frame, so the
+    // world stops calling them (a class's overrides never change).
+    virtual void onUpdate() { quietUpdate_ = true; }
+    virtual void onLateUpdate() { quietLateUpdate_ = true; }
     virtual void onDisable() {}
     virtual void onDestroy() {}
 
@@ -83,6 +85,9 @@ private:
     bool started_ = false;
     bool destroyPending_ = false;
     std::size_t liveIndex_ = 0;
+    std::size_t tickIndex_ = 0;
+    bool quietUpdate_ = false;
+    bool quietLateUpdate_ = false;
     int routineCount_ = 0;
     int timerCount_ = 0;
 };

@@ -47,14 +47,18 @@ void World::runPhase(FramePhase phase) {
 // ---------------------------------------------------------------- frame
 
 template <class Fn>
-void World::forEachRunnable(Fn&& fn) {
-    const std::size_t count = live_.size();
+void World::forEachTicking(Fn&& fn) {
+    const std::size_t count = ticking_.size();
     for (std::size_t i = 0; i < count; ++i) {
-        Component* c = live_[i];
+        Component* c = ticking_[i];
         if (!c || !c->started_ || !c->enabled_ || c->destroyPending_) continue;
         const GameObject& o = *c->gameObject_;
         if (!o.activeInHierarchy_ || o.destroyPending_) continue;
         fn(*c);
+        if (c->quietUpdate_ && c->quietLateUpdate_ && c->tickIndex_ < ticking_.size() && ticking_[c->tickIndex_] == c) {
+            ticking_[c->tickIndex_] = nullptr;
+            liveDirty_ = true;
+        }
     }
 }
 
@@ -79,10 +83,14 @@ void World::frame(float unscaledSeconds) {
     if (pending_ && pending_->built) switchToPending();
     runStart();
     runPhase(FramePhase::Events);
-    forEachRunnable([](Component& c) { c.onUpdate(); });
+    forEachTicking([](Component& c) {
+        if (!c.quietUpdate_) c.onUpdate();
+    });
     routines_.advance(time_);
     timers_.advance(time_);
-    forEachRunnable([](Component& c) { c.onLateUpdate(); });
+    forEachTicking([](Component& c) {
+        if (!c.quietLateUpdate_) c.onLateUpdate();
+    });
 
     const std::exception_ptr loadError = stepPendingLoad();
 
@@ -198,10 +206,7 @@ void World::replaceScene(std::string name, std::vector<std::unique_ptr<GameObjec
 // ---------------------------------------------------------------- objects
 
 void World::registerComponents(GameObject& object) {
-    for (auto& c : object.components_) {
-        c->liveIndex_ = live_.size();
-        live_.push_back(c.get());
-    }
+    for (auto& c : object.components_) addLive(*c);
     for (auto& child : object.children_) registerComponents(*child);
 }
 
@@ -396,8 +401,7 @@ void World::hierarchyActivationChanged(GameObject& object) {
 }
 
 void World::componentAdded(Component& component) {
-    component.liveIndex_ = live_.size();
-    live_.push_back(&component);
+    addLive(component);
     if (component.gameObject_->activeInHierarchy_) createAndEnable(component);
 }
 
@@ -464,9 +468,20 @@ void World::flushDestroyed() {
     compactLive();
 }
 
+void World::addLive(Component& c) {
+    c.liveIndex_ = live_.size();
+    live_.push_back(&c);
+    c.tickIndex_ = ticking_.size();
+    ticking_.push_back(&c);
+}
+
 void World::unregister(Component& c) {
     if (c.liveIndex_ < live_.size() && live_[c.liveIndex_] == &c) {
         live_[c.liveIndex_] = nullptr;
+        liveDirty_ = true;
+    }
+    if (c.tickIndex_ < ticking_.size() && ticking_[c.tickIndex_] == &c) {
+        ticking_[c.tickIndex_] = nullptr;
         liveDirty_ = true;
     }
 }
@@ -475,6 +490,8 @@ void World::compactLive() {
     if (!liveDirty_) return;
     std::erase(live_, nullptr);
     for (std::size_t i = 0; i < live_.size(); ++i) live_[i]->liveIndex_ = i;
+    std::erase(ticking_, nullptr);
+    for (std::size_t i = 0; i < ticking_.size(); ++i) ticking_[i]->tickIndex_ = i;
     liveDirty_ = false;
 }
 

@@ -136,13 +136,14 @@ private:
     void flushDestroyed();
     void unregister(Component& component);
     void compactLive();
+    void addLive(Component& component);
     using RemapTable = std::unordered_map<const void*, std::pair<void*, LifeTokenPtr>>;
     static std::unique_ptr<GameObject> cloneTree(const GameObject& original, RemapTable& table,
                                                  std::vector<Component*>& cloned);
     void runStart();
     void runPhase(FramePhase phase);
     template <class Fn>
-    void forEachRunnable(Fn&& fn);
+    void forEachTicking(Fn&& fn);
     std::vector<std::unique_ptr<GameObject>>& ownerList(GameObject& root);
 
     Time time_;
@@ -152,6 +153,8 @@ private:
     std::map<std::string, SceneFactory, std::less<>> factories_;
     std::unique_ptr<PendingLoad> pending_;
     std::vector<Component*> live_; // creation order; null slots compacted after destruction
+    // The live components that may still have per-frame work, in the same order.
+    std::vector<Component*> ticking_;
     std::vector<Ref<GameObject>> destroyObjects_;
     std::vector<Ref<Component>> destroyComponents_;
     std::multimap<FramePhase, std::function<void()>> hooks_;

@@ -9,6 +9,17 @@ namespace {
 
 class LifecycleTest : public WorldTest {};
 
+// Only a late pass of its own: the world stops calling its empty update.
+class LateOnly : public Component {
+    RL_COMPONENT(LateOnly)
+public:
+    static void reflect(TypeBuilder<LateOnly>&) {}
+
+protected:
+    void onLateUpdate() override { journal().push_back("L:late"); }
+};
+RL_DEFINE_COMPONENT(LateOnly)
+
 TEST_F(LifecycleTest, EntriesRunInOrderAndStartPrecedesFirstUpdate) {
     GameObject& o = world.createObject("A");
     auto& r = o.addComponent<Recorder>(); // label "R" during creation
@@ -32,6 +43,26 @@ TEST_F(LifecycleTest, PassesRunInCreationOrder) {
     frames();
     EXPECT_THAT(take(), ElementsAre("first:start", "second:start", "first:update", "second:update", "first:late",
                                     "second:late"));
+}
+
+TEST_F(LifecycleTest, ComponentsWithoutFramePassesDropOutWithoutDisturbingTheRest) {
+    Recorder& first = recorder("first");
+    world.createObject("Keeper").addComponent<Keeper>(); // no frame entries at all
+    world.createObject("L").addComponent<LateOnly>();
+    take();
+    frames(2);
+    take();
+    recorder("second");
+    take();
+    frames(2);
+    EXPECT_THAT(take(), ElementsAre("second:start", "first:update", "second:update", "first:late", "L:late",
+                                    "second:late", "first:update", "second:update", "first:late", "L:late",
+                                    "second:late"));
+    world.destroy(first.gameObject());
+    frames();
+    take();
+    frames();
+    EXPECT_THAT(take(), ElementsAre("second:update", "L:late", "second:late"));
 }
 
 TEST_F(LifecycleTest, InactiveObjectCreatesOnFirstActivationOnly) {
