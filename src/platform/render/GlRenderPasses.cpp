@@ -127,7 +127,6 @@ void GlRenderer::bindWorldPass(bool blended) {
     glUniform3fv(world.uniform("u_fogColor"), 1, glm::value_ptr(fog.color));
     glUniform4f(world.uniform("u_fog"), fogMode, fog.start, fog.end, fog.density);
     glUniform1i(world.uniform("u_texture"), 0);
-    glUniform1i(world.uniform("u_slopeTexture"), 2);
     if (&world == shadowedWorldShader_.get()) {
         glUniformMatrix4fv(world.uniform("u_shadowViewProjection"), 1, GL_FALSE,
                            glm::value_ptr(sunShadow_.viewProjection));
@@ -158,9 +157,6 @@ void GlRenderer::drawBatches(const std::vector<DrawBatch>& batches) {
     const GLint lit = activeWorld_->uniform("u_lit");
     const GLint rim = activeWorld_->uniform("u_rim");
     const GLint shine = activeWorld_->uniform("u_shine");
-    const GLint slopeBlend = activeWorld_->uniform("u_slopeBlend");
-    const GLint slopeColor = activeWorld_->uniform("u_slopeColor");
-    const GLint slopeTextured = activeWorld_->uniform("u_slopeTextured");
     const GLuint white = resources_->texture(whiteTexture_);
     glBindBuffer(GL_ARRAY_BUFFER, instanceBuffer_);
     for (const DrawBatch& batch : batches) {
@@ -172,15 +168,6 @@ void GlRenderer::drawBatches(const std::vector<DrawBatch>& batches) {
         glUniform1i(lit, batch.material.lit ? 1 : 0);
         glUniform1f(rim, batch.material.rim);
         glUniform1f(shine, batch.material.shine);
-        const GLuint slope = resources_->texture(batch.material.slopeTexture);
-        glUniform1i(slopeBlend, batch.material.slopeBlend ? 1 : 0);
-        glUniform1i(slopeTextured, batch.material.slopeBlend && slope != 0 ? 1 : 0);
-        if (batch.material.slopeBlend) glUniform4fv(slopeColor, 1, glm::value_ptr(batch.material.slopeColor));
-        if (batch.material.slopeBlend && slope != 0) {
-            glActiveTexture(GL_TEXTURE2);
-            glBindTexture(GL_TEXTURE_2D, slope);
-            glActiveTexture(GL_TEXTURE0);
-        }
         glDrawElementsInstanced(GL_TRIANGLES, mesh->indexCount, GL_UNSIGNED_INT, nullptr,
                                 static_cast<GLsizei>(batch.instanceCount));
         ++current_.drawCalls;

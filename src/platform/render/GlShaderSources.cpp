@@ -25,13 +25,10 @@ uniform vec3 u_skyTint;
 uniform vec3 u_groundTint;
 uniform vec3 u_cameraPosition;
 uniform vec4 u_fog; // mode (0 none, 1 linear, 2 exponential), start, end, density
-uniform bool u_slopeBlend;
-uniform vec4 u_slopeColor;
 out vec2 v_uv;
 out vec4 v_color;
 out vec3 v_light;
 out float v_fog;
-out float v_slope;
 #ifdef SUN_SHADOWS
 uniform mat4 u_shadowViewProjection;
 uniform float u_shadowNormalOffset;
@@ -43,7 +40,6 @@ void main() {
     v_uv = a_uv * u_uvScale;
     v_color = a_color * i_color;
     v_light = vec3(1.0);
-    v_slope = 0.0;
     vec3 sun = vec3(0.0);
     vec3 n = vec3(0.0, 1.0, 0.0);
     if (u_lit) {
@@ -61,9 +57,6 @@ void main() {
         vec3 toEye = normalize(u_cameraPosition - world.xyz);
         float edge = 1.0 - max(dot(n, toEye), 0.0);
         v_light += (u_lightColor + u_skyTint) * (u_rim * edge * edge * edge);
-        // Bare rock from about 15 degrees of slope, all rock by 30.
-        v_slope = u_slopeBlend ? smoothstep(0.966, 0.866, n.y) : 0.0;
-        v_color = a_color * mix(i_color, u_slopeColor, v_slope);
         if (u_shine > 0.0) {
             // Polished metal and glass: the sun's highlight, and the sky at grazing angles.
             float highlight = pow(max(dot(n, normalize(u_toLight + toEye)), 0.0), 32.0);
@@ -98,10 +91,7 @@ in vec2 v_uv;
 in vec4 v_color;
 in vec3 v_light;
 in float v_fog;
-in float v_slope;
 uniform sampler2D u_texture;
-uniform sampler2D u_slopeTexture;
-uniform bool u_slopeTextured;
 uniform vec3 u_fogColor;
 out vec4 fragColor;
 #ifdef SUN_SHADOWS
@@ -120,10 +110,7 @@ float sunVisible() {
 }
 #endif
 void main() {
-    vec4 texel = texture(u_texture, v_uv);
-    // A uniform branch: only slope-blended surfaces pay for the second read.
-    if (u_slopeTextured) texel = mix(texel, texture(u_slopeTexture, v_uv * 0.5), v_slope);
-    vec4 base = texel * v_color;
+    vec4 base = texture(u_texture, v_uv) * v_color;
 #ifdef SUN_SHADOWS
     vec3 light = v_light + v_sun * sunVisible();
 #else

@@ -17,18 +17,12 @@ struct Material {
     float rim = 0.0f;          // strength of the silhouette light, 0 none
     float shine = 0.0f;        // strength of the sun's highlight and the sky's sheen, 0 matte
     bool castsShadow = true;   // drawn into the sun's shadow map (lit, opaque ones only)
-    // Steep faces (terrain) blend to slopeColor and, when given, slopeTexture;
-    // flat ground keeps the base ones.
-    bool slopeBlend = false;
-    TextureId slopeTexture{};
-    glm::vec4 slopeColor{1.0f};
 
     // Everything but the colour: equal keys can be drawn in one instanced call.
     bool sameBatchAs(const Material& other) const {
         return texture == other.texture && lit == other.lit && transparent == other.transparent &&
                uvScale == other.uvScale && rim == other.rim && shine == other.shine &&
-               castsShadow == other.castsShadow && slopeBlend == other.slopeBlend && slopeTexture == other.slopeTexture &&
-               slopeColor == other.slopeColor;
+               castsShadow == other.castsShadow;
     }
 };
 

@@ -11,7 +11,6 @@ QualityProfile qualityProfile(RenderQuality quality) {
         p.softParticles = true;
         p.highDetailProps = true;
         p.surfaceTextureSize = 512;
-        p.slopeSurfaces = true;
     }
     return p;
 }

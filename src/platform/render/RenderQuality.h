@@ -5,8 +5,7 @@
 //   Low   the budget of a low-end phone and of llvmpipe: per-vertex light, no
 //         shadows, 256-pixel surfaces, the level's base props only.
 //   High  adds sun shadows fitted to the view and softened, the props and
-//         plants marked high-detail, soft particles, 512-pixel surfaces and
-//         the rock surface on steep ground (Low gives it the rock colour only).
+//         plants marked high-detail, soft particles and 512-pixel surfaces.
 #include <string_view>
 
 namespace rl {
@@ -20,7 +19,6 @@ struct QualityProfile {
     bool softParticles = false;
     bool highDetailProps = false; // draw renderers marked high-detail
     int surfaceTextureSize = 256; // generated tiling surfaces, pixels a side
-    bool slopeSurfaces = false;   // steep ground reads a second surface (a texture read a pixel)
 };
 
 QualityProfile qualityProfile(RenderQuality quality);

@@ -116,17 +116,4 @@ Image TextureGenerator::sand(int size, std::uint32_t seed) {
     });
 }
 
-Image TextureGenerator::rock(int size, std::uint32_t seed) {
-    return paintSurface(size, [&](glm::vec2 uv) {
-        // Layered strata bent by a slow warp, cracks where the fine noise dips.
-        const float warp = tileFbm(uv, {2, 2}, 3, seed);
-        const float strata = 0.5f + 0.5f * std::sin(glm::two_pi<float>() * (5.0f * uv.y + 1.5f * warp));
-        const float mottle = tileFbm(uv, {6, 6}, 4, seed + 5);
-        const float cracks = 1.0f - band(tileNoise(uv, {24, 24}, seed + 9), 0.12f, 0.05f);
-        float v = 0.46f + 0.12f * (strata - 0.5f) + 0.22f * (mottle - 0.5f);
-        v *= 1.0f - 0.45f * cracks;
-        return glm::vec3(v * 1.02f, v, v * 0.95f);
-    });
-}
-
 } // namespace rl

@@ -32,7 +32,6 @@ public:
     static Image metal(int size, std::uint32_t seed = 1);
     static Image wood(int size, std::uint32_t seed = 1);
     static Image sand(int size, std::uint32_t seed = 1);
-    static Image rock(int size, std::uint32_t seed = 1); // bare stone: steep slopes
 
     // UI sprites. Panels and buttons keep their corners inside cornerRadius, so
     // they stretch cleanly as 9-slices.

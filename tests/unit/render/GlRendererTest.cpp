@@ -202,49 +202,6 @@ TEST_F(GlRendererTest, DistantGeometryFadesIntoFog) {
     r.releaseMesh(box);
 }
 
-// Flat ground keeps its own surface; a face steeper than about 30 degrees
-// shows the slope surface, or only the slope colour when no surface is given
-// (Low); without a slope blend a steep face stays as it is.
-TEST_F(GlRendererTest, SteepFacesBlendToTheSlopeSurface) {
-    GlRenderer& r = *renderer;
-    const Image blue(4, 4, {40, 60, 230, 255});
-    const TextureId blueTex = r.createTexture(blue.width, blue.height, blue.rgba.data(), true, true);
-    const MeshId plane = r.createMesh(MeshBuilder::plane(5, 5, 1));
-    FrameSettings s = scene();
-    s.view = glm::lookAt(glm::vec3(0, 8, 16), glm::vec3(0, 0, 0), glm::vec3(0, 1, 0));
-    s.fog = {FogMode::None, {}, 0.0f, 0.0f, 0.0f};
-    s.lightDirection = {0.0f, -1.0f, -1.0f}; // lights flat and tilted planes alike
-    Material textured{{0.2f, 0.8f, 0.2f, 1}, {}, true, false, {1, 1}};
-    textured.slopeBlend = true;
-    textured.slopeTexture = blueTex;
-    Material colourOnly = textured;
-    colourOnly.slopeTexture = {};
-    colourOnly.slopeColor = {0.15f, 0.25f, 1.0f, 1.0f};
-    Material plain = textured;
-    plain.slopeBlend = false;
-    // Tilted 50 degrees about x, towards the camera.
-    const auto steepAt = [](float x) {
-        return glm::rotate(glm::translate(glm::mat4(1), {x, 1.5f, 0}), glm::radians(50.0f), glm::vec3(1, 0, 0));
-    };
-    r.beginFrame(s);
-    r.drawMesh(plane, textured, glm::translate(glm::mat4(1), {-4.5f, 0, 5}));
-    r.drawMesh(plane, textured, steepAt(-6.0f));
-    r.drawMesh(plane, colourOnly, steepAt(0.0f));
-    r.drawMesh(plane, plain, steepAt(6.0f));
-    r.endFrame();
-    const Image shot = r.readPixels();
-    const glm::vec3 flat = probe(shot, pixelOf(s, {-4.5f, 0, 5}));
-    const glm::vec3 steepTextured = probe(shot, pixelOf(s, {-6, 1.5f, 0}));
-    const glm::vec3 steepColour = probe(shot, pixelOf(s, {0, 1.5f, 0}));
-    const glm::vec3 steepPlain = probe(shot, pixelOf(s, {6, 1.5f, 0}));
-    EXPECT_GT(flat.g, flat.b * 2.0f);
-    EXPECT_GT(steepTextured.b, steepTextured.g * 2.0f);
-    EXPECT_GT(steepColour.b, steepColour.g * 2.0f);
-    EXPECT_GT(steepPlain.g, steepPlain.b * 2.0f);
-    r.releaseMesh(plane);
-    r.releaseTexture(blueTex);
-}
-
 TEST_F(GlRendererTest, BlendedDrawsAndParticlesMixWithWhatIsBehind) {
     GlRenderer& r = *renderer;
     const MeshId box = r.createMesh(MeshBuilder::box({1, 1, 1}, 0.0f));

@@ -58,8 +58,7 @@ TEST_P(SeamlessSurfaces, WrapAroundWithoutAVisibleSeam) {
 
 const SurfaceCase kNoiseSurfaces[] = {
     {"ground", TextureGenerator::ground}, {"grass", TextureGenerator::grass},
-    {"camouflage", TextureGenerator::camouflage}, {"metal", TextureGenerator::metal}, {"sand", TextureGenerator::sand},
-    {"rock", TextureGenerator::rock}};
+    {"camouflage", TextureGenerator::camouflage}, {"metal", TextureGenerator::metal}, {"sand", TextureGenerator::sand}};
 const SurfaceCase kJointedSurfaces[] = {{"concrete", TextureGenerator::concrete}, {"wood", TextureGenerator::wood}};
 
 std::string caseName(const testing::TestParamInfo<SurfaceCase>& info) { return info.param.name; }

@@ -18,9 +18,7 @@ void MeshRenderer::reflect(TypeBuilder<MeshRenderer>& t) {
         .field("rimLight", &MeshRenderer::rimLight)
         .field("highDetail", &MeshRenderer::highDetail)
         .field("shine", &MeshRenderer::shine)
-        .field("castShadows", &MeshRenderer::castShadows)
-        .field("slopeTexture", &MeshRenderer::slopeTexture)
-        .field("slopeColor", &MeshRenderer::slopeColor);
+        .field("castShadows", &MeshRenderer::castShadows);
 }
 
 MeshRenderer::~MeshRenderer() { EnabledRegistry<MeshRenderer>::remove(*this); }
@@ -28,11 +26,8 @@ MeshRenderer::~MeshRenderer() { EnabledRegistry<MeshRenderer>::remove(*this); }
 void MeshRenderer::onEnable() { EnabledRegistry<MeshRenderer>::add(*this); }
 void MeshRenderer::onDisable() { EnabledRegistry<MeshRenderer>::remove(*this); }
 
-Material MeshRenderer::material(TextureId textureId, TextureId slopeTextureId) const {
+Material MeshRenderer::material(TextureId textureId) const {
     Material m;
-    m.slopeBlend = !slopeTexture.empty();
-    m.slopeTexture = slopeTextureId;
-    m.slopeColor = {slopeColor.r, slopeColor.g, slopeColor.b, slopeColor.a};
     m.baseColor = {baseColor.r, baseColor.g, baseColor.b, baseColor.a};
     m.texture = textureId;
     m.lit = lit;

@@ -6,8 +6,6 @@
 //     "isStatic": true }
 //   { "type": "MeshRenderer", "shape": "Sphere", "size": [0.6, 0.6, 0.6],
 //     "rimLight": 0.35, "highDetail": true }
-//   { "type": "MeshRenderer", "shape": "Terrain", "texture": "sand",
-//     "slopeTexture": "rock", "slopeColor": "#9C8770", ... }
 //
 // texture names a generated surface: ground, grass, concrete, camouflage,
 // metal, wood, sand ("" for plain colour). Meshes are built once per distinct
@@ -20,10 +18,6 @@
 // rimLight lights a figure's silhouette so it stands off the ground behind it;
 // highDetail renderers are drawn only when the renderer's quality is High
 // (visual clutter with no collider, so both levels play the same).
-// slopeTexture and slopeColor dress steep faces (from about 15 degrees) in
-// another surface, blended in as the ground steepens (at Low only its colour,
-// sparing the second texture read a pixel); such renderers are drawn
-// on their own, never baked (their colour is blended, not baked in).
 // A mirroring (negative) scale turns a moving renderer inside out; baked ones
 // are fixed up while merging.
 #include <cstdint>
@@ -50,8 +44,6 @@ struct ResolvedResources {
     const CachedMesh* mesh = nullptr;
     std::string textureName;
     TextureId texture;
-    std::string slopeTextureName;
-    TextureId slopeTexture;
 };
 
 class MeshRenderer final : public Component {
@@ -71,19 +63,16 @@ public:
     bool highDetail = false; // drawn only at high render quality (extra plants, clutter)
     float shine = 0.0f;      // 0 matte .. 1 polished: the sun's highlight and a sheen of sky
     bool castShadows = true; // planes and terrain never cast (open ground)
-    std::string slopeTexture; // "" none: the surface of steep faces
-    Color slopeColor = Color::white();
 
     MeshRenderer() = default;
     MeshRenderer(const MeshRenderer& other) = default;
     ~MeshRenderer() override;
 
     MeshKey meshKey() const { return normalizedKey(shape, size, segments, seed); }
-    // The material with the given textures (the renderer's handles for `texture`
-    // and `slopeTexture`).
-    Material material(TextureId textureId, TextureId slopeTextureId = {}) const;
-    // Baked into static batches: opaque static ones without a slope blend.
-    bool batchable() const { return isStatic && !transparent && slopeTexture.empty(); }
+    // The material with the given texture (the renderer's handle for `texture`).
+    Material material(TextureId textureId) const;
+    // Baked into static batches: opaque static ones.
+    bool batchable() const { return isStatic && !transparent; }
 
     static void reflect(TypeBuilder<MeshRenderer>& t);
 

@@ -43,7 +43,6 @@ void SceneRenderer::followQuality() {
     const RenderQuality quality = renderer_.quality();
     const QualityProfile profile = qualityProfile(quality);
     highDetail_ = profile.highDetailProps;
-    slopeSurfaces_ = profile.slopeSurfaces;
     if (quality == builtFor_) return;
     builtFor_ = quality;
     statics_.reset(); // its members point into the old cache
@@ -86,10 +85,6 @@ void SceneRenderer::submitMesh(MeshRenderer& m) {
         res.texture = meshes_->texture(m.texture);
         res.textureName = m.texture;
     }
-    if (res.cache != meshes_->serial() || res.slopeTextureName != m.slopeTexture) {
-        res.slopeTexture = slopeSurfaces_ ? meshes_->texture(m.slopeTexture) : TextureId{};
-        res.slopeTextureName = m.slopeTexture;
-    }
     res.cache = meshes_->serial();
 
     const glm::mat4 world = matrices_.worldMatrix(m.gameObject());
@@ -97,7 +92,7 @@ void SceneRenderer::submitMesh(MeshRenderer& m) {
         statics_->offer(m, *res.mesh, res.texture, world);
         ++counts_.staticMeshes;
     } else {
-        renderer_.drawMesh(res.mesh->id, m.material(res.texture, res.slopeTexture), world);
+        renderer_.drawMesh(res.mesh->id, m.material(res.texture), world);
         ++counts_.dynamicMeshes;
     }
 }

@@ -74,7 +74,6 @@ private:
     std::unique_ptr<StaticBatcher> statics_;
     RenderQuality builtFor_ = RenderQuality::Low;
     bool highDetail_ = false;
-    bool slopeSurfaces_ = false;
     WorldMatrixCache matrices_;
     FrameSettings settings_;
     SceneRenderCounts counts_;
