@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include "ShippedLevelsFixture.h"
+
 #include "ads/AdsTypes.h"
 #include "audio/GameAudioTypes.h"
 #include "inventory/InventoryTypes.h"
@@ -32,26 +34,8 @@
 namespace ridgeline::test {
 namespace {
 
-class LevelScenesTest : public ::testing::Test {
+class LevelScenesTest : public ShippedLevelsTest {
 protected:
-    void SetUp() override {
-        rl::DebugLog::instance().setEcho(false);
-        rl::registerUiTypes();
-        rl::registerAnimationTypes();
-        rl::registerAudioTypes();
-        rl::registerPhysicsTypes();
-        rl::registerSceneRenderTypes();
-        rl::registerShooterTypes();
-        rl::registerEnemyAiTypes();
-        registerProgressTypes();
-        registerGameAudioTypes();
-        registerInventoryTypes();
-        registerLevelPlayTypes();
-        registerAdsTypes();
-        rl::installPhysics(world);
-        rl::Random::global().seed(1);
-        ASSERT_GT(rl::registerContentScenes(world, RIDGELINE_CONTENT_DIR), 0);
-    }
     void play(int mode, int story, int mission) {
         store->setInt(StaticKey::LastModeIndex, mode);
         store->setInt(StaticKey::LastStoryIndex, story);
@@ -64,9 +48,6 @@ protected:
     GameController& controller() const { return *world.findComponent<GameController>(); }
 
     static constexpr float kStep = 1.0f / 30.0f;
-    std::unique_ptr<rl::SettingsStore> store = rl::SettingsStore::openMemory();
-    rl::PrefsScope prefsScope{*store};
-    rl::World world;
 };
 
 TEST_F(LevelScenesTest, EveryStoryPlaysInALevelSceneWithALevelObjectPerMissionAfterTheRange) {

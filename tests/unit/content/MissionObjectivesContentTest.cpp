@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include "ShippedLevelsFixture.h"
+
 #include "levelplay/LevelPlayTypes.h"
 #include "levelplay/objectives/BomberObjective.h"
 #include "levelplay/objectives/EscapeObjective.h"
@@ -29,30 +31,7 @@
 namespace ridgeline::test {
 namespace {
 
-class MissionObjectivesContentTest : public ::testing::Test {
-protected:
-    void SetUp() override {
-        rl::DebugLog::instance().setEcho(false);
-        rl::registerUiTypes();
-        rl::registerAnimationTypes();
-        rl::registerAudioTypes();
-        rl::registerPhysicsTypes();
-        rl::registerSceneRenderTypes();
-        rl::registerShooterTypes();
-        rl::registerEnemyAiTypes();
-        registerProgressTypes();
-        registerGameAudioTypes();
-        registerInventoryTypes();
-        registerLevelPlayTypes();
-        registerAdsTypes();
-        rl::installPhysics(world);
-        ASSERT_GT(rl::registerContentScenes(world, RIDGELINE_CONTENT_DIR), 0);
-    }
-
-    std::unique_ptr<rl::SettingsStore> store = rl::SettingsStore::openMemory();
-    rl::PrefsScope prefsScope{*store};
-    rl::World world;
-};
+using MissionObjectivesContentTest = ShippedLevelsTest;
 
 TEST_F(MissionObjectivesContentTest, EachMissionTypeFindsItsRoutesAndEveryStoryMixesTheTypes) {
     ASSERT_TRUE(world.loadSceneNow("Level_Desert"));

@@ -20,11 +20,6 @@ protected:
     }
     BulletFlights& flights() const { return *set().gameObject().getComponent<BulletFlights>(); }
     BulletCamera& replay() const { return *set().gameObject().getComponent<BulletCamera>(); }
-    std::string out(const std::string& line) {
-        const LineResult r = console.runLine(line, "test");
-        EXPECT_TRUE(r.ok) << line << " -> " << r.text;
-        return r.text;
-    }
     // The sniper rifle through its scope, with no drift and no spread: only the flight moves the round.
     Weapon& steadyRifle() {
         Weapon& rifle = arm(slot::SniperRifle, 20);

@@ -153,6 +153,13 @@ protected:
         return npc;
     }
 
+    // Runs a console line that must succeed and returns what it printed.
+    std::string out(const std::string& line) {
+        const LineResult r = console.runLine(line, "test");
+        EXPECT_TRUE(r.ok) << line << " -> " << r.text;
+        return r.text;
+    }
+
     PhysicsWorld physics; // before the world: outlives its colliders
     World world;
     KitHost host{world};

@@ -23,11 +23,6 @@ protected:
         KitTest::SetUp();
         loadLevel();
     }
-    std::string out(const std::string& line) {
-        const LineResult r = console.runLine(line, "test");
-        EXPECT_TRUE(r.ok) << line << " -> " << r.text;
-        return r.text;
-    }
     float number(const std::string& line) { return std::stof(out(line)); }
     // The largest drift the player sees over `s` seconds.
     float largestSway(float s) {

@@ -12,11 +12,6 @@ protected:
         KitTest::SetUp();
         loadLevel();
     }
-    std::string out(const std::string& line) {
-        const LineResult r = console.runLine(line, "test");
-        EXPECT_TRUE(r.ok) << line << " -> " << r.text;
-        return r.text;
-    }
     std::string fails(const std::string& line) {
         const LineResult r = console.runLine(line, "test");
         EXPECT_FALSE(r.ok) << line << " -> " << r.text;
