@@ -53,7 +53,11 @@ ClipLibrary& ClipLibrary::shared() {
     return library;
 }
 
-void ClipLibrary::add(std::string name, ClipPtr clip) { slots_[std::move(name)] = Slot{std::move(clip), nullptr}; }
+void ClipLibrary::add(std::string name, ClipPtr clip) {
+    Slot slot;
+    slot.clip = std::move(clip);
+    slots_[std::move(name)] = std::move(slot);
+}
 
 void ClipLibrary::addGenerated(std::string name, Generator make, bool slow) {
     Slot slot;

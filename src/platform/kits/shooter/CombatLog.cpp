@@ -13,19 +13,26 @@ SerialRing<CombatEvent, 32>& board() {
 
 void record(CombatEvent e) { board().push(std::move(e)); }
 
+// Each event starts from one of a kind, the rest of it at its defaults.
+CombatEvent eventOf(CombatEvent::Kind kind) {
+    CombatEvent e;
+    e.kind = kind;
+    return e;
+}
+
 } // namespace
 
-void CombatLog::enemyHit() { record({CombatEvent::Kind::EnemyHit}); }
+void CombatLog::enemyHit() { record(eventOf(CombatEvent::Kind::EnemyHit)); }
 
 void CombatLog::enemyKilled(const std::string& hitBody, float distance) {
-    CombatEvent e{CombatEvent::Kind::EnemyKilled};
+    CombatEvent e = eventOf(CombatEvent::Kind::EnemyKilled);
     e.hitBody = hitBody;
     e.distance = distance;
     record(std::move(e));
 }
 
 void CombatLog::playerHurt(float amount, std::optional<glm::vec3> from) {
-    CombatEvent e{CombatEvent::Kind::PlayerHurt};
+    CombatEvent e = eventOf(CombatEvent::Kind::PlayerHurt);
     e.amount = amount;
     e.from = from;
     record(std::move(e));
