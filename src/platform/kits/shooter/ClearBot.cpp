@@ -16,6 +16,7 @@
 #include "platform/kits/shooter/WeaponSet.h"
 #include "platform/kits/shooter/Ballistics.h"
 #include "platform/kits/shooter/ballistics/BulletFlights.h"
+#include "platform/kits/shooter/walkplan/WalkRoute.h"
 #include "platform/physics/PhysicsWorld.h"
 
 namespace rl {
@@ -302,7 +303,8 @@ void ClearBot::walkToward(WeaponSet& set, const ShooterPlayer& player, const glm
                           float degreesPerSecond) {
     const GameObject* body = player.body();
     const glm::vec3 here = body ? body->position() : set.aimOrigin();
-    const float offCourse = turnToward(set, point, frameSeconds, true, degreesPerSecond);
+    // A wall between: the way round it (a yard's gate), not along it.
+    const float offCourse = turnToward(set, route_.next(here, point, frameSeconds), frameSeconds, true, degreesPerSecond);
     const bool walking = offCourse < kWalkWhenWithin;
 
     // Something in the way: step sideways along it (keeping to one side) until the way ahead is open.

@@ -26,13 +26,16 @@
 // a loaded gun when one runs dry. With nobody in sight it walks toward the
 // nearest enemy; a wall in the way it follows sideways, keeping to one side,
 // until the way is open, and where it makes no headway at all it jumps and
-// tries the other side. With nobody in sight for a while it fires into the
+// tries the other side; a wall with a way round it (a yard's gate) it goes
+// round by that way. With nobody in sight for a while it fires into the
 // cover near the nearest enemy, as a player would to draw him out.
 #include <map>
 #include <set>
 #include <string>
 
 #include <glm/vec3.hpp>
+
+#include "platform/kits/shooter/walkplan/WalkRoute.h"
 
 namespace rl {
 
@@ -67,7 +70,8 @@ public:
     // it); returns the angle left after this frame's turn, degrees.
     float turnToward(WeaponSet& set, const glm::vec3& point, float frameSeconds, bool level,
                      float degreesPerSecond = kTurnRate, bool againstDrift = false);
-    // Walks toward a point, facing it, round what is in the way.
+    // Walks toward a point, facing it, round what is in the way (by the way
+    // round a wall when there is one, WalkRoute.h).
     void walkToward(WeaponSet& set, const ShooterPlayer& player, const glm::vec3& point, float frameSeconds,
                     float degreesPerSecond = kTurnRate);
     void hold(const std::string& key, bool on);
@@ -106,6 +110,7 @@ private:
     std::map<const KitEnemy*, double> passedOver_; // left alone until then (game time)
     glm::vec3 lastTargetPoint_{0.0f};
     float targetSpeed_ = 0.0f; // of lastTarget_, metres a second
+    WalkRoute route_;
 };
 
 } // namespace rl
