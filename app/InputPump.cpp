@@ -207,7 +207,10 @@ void InputPump::handle(const SDL_Event& e) {
         const int id = static_cast<int>(e.tfinger.fingerId % 1000) + 1;
         world_.input().markTouchSeen();
         if (fingerToAds(e.type, id, p)) break; // a tap on an ad, or anything under a full-screen ad
-        if (e.type == SDL_FINGERDOWN) ui_.pointerDown(id, p);
+        if (e.type == SDL_FINGERDOWN) {
+            world_.input().fingerDown();
+            ui_.pointerDown(id, p);
+        }
         if (e.type == SDL_FINGERMOTION) ui_.pointerMove(id, p);
         if (e.type == SDL_FINGERUP) ui_.pointerUp(id, p);
         break;

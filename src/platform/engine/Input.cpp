@@ -41,6 +41,7 @@ void Input::endFrame() {
     up_.clear();
     mouseDelta_ = glm::vec2(0.0f);
     wheel_ = 0.0f;
+    fingerDown_ = false;
 }
 
 } // namespace rl

@@ -52,6 +52,10 @@ public:
     // touch controls show from then on.
     void markTouchSeen() { touchSeen_ = true; }
     bool touchSeen() const { return touchSeen_; }
+    // A finger went down on the game this frame (wherever it landed: a tap
+    // on the view presses no key, yet skips a replay as a key does).
+    void fingerDown() { touchSeen_ = fingerDown_ = true; }
+    bool fingerWentDown() const { return fingerDown_; }
 
 private:
     static std::string normalize(std::string_view key);
@@ -63,6 +67,7 @@ private:
     std::function<bool()> captureHeld_;
     glm::vec2 cursor_{960.0f, 540.0f};
     bool touchSeen_ = false;
+    bool fingerDown_ = false;
 };
 
 } // namespace rl

@@ -68,7 +68,7 @@ Reply touchTap(CommandContext& ctx, const Tokens& args) {
     }
     UiSystem& ui = UiSystem::forWorld(ctx.world());
     const glm::vec2 screen = at / kCanvas * glm::vec2(ui.screenSize());
-    ctx.world().input().markTouchSeen();
+    ctx.world().input().fingerDown();
     ui.pointerDown(kTapFinger, screen);
     ctx.advanceFrames(1);
     ui.pointerUp(kTapFinger, screen);

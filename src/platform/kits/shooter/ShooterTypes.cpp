@@ -13,6 +13,7 @@
 #include "platform/kits/shooter/view/BulletCamera.h"
 #include "platform/kits/shooter/view/PlayerView.h"
 #include "platform/kits/shooter/view/ScopeReticle.h"
+#include "platform/kits/shooter/scope/ScopeTouchControls.h"
 
 namespace rl {
 
@@ -29,6 +30,7 @@ void registerShooterTypes() {
     PlayerView::staticType();
     AimSway::staticType();
     ScopeReticle::staticType();
+    ScopeTouchControls::staticType();
     BulletCamera::staticType();
 }
 

@@ -112,7 +112,7 @@ void BulletCamera::finish() {
 void BulletCamera::onLateUpdate() {
     if (!playing_) return;
     World& w = *gameObject().world();
-    if (started_ && w.input().anyKeyDown()) {
+    if (started_ && (w.input().anyKeyDown() || w.input().fingerWentDown())) {
         finish();
         return;
     }

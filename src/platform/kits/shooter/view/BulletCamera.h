@@ -7,7 +7,7 @@
 // the round flies and lands by the same rules as any other (it reads the
 // flight's own path), so the death report and everything after it happen as
 // they would unwatched. Slow motion is the clock's effect scale, never the
-// game's time scale. Any key or click skips it; a screen that stops the
+// game's time scale. Any key, click or tap skips it; a screen that stops the
 // clock (pause, an end screen) ends it; playOnLastKill off (the player's
 // setting, written by the level) leaves it out. A long flight is shown
 // faster, so the replay never runs past longestSeconds.
