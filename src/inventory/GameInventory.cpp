@@ -3,6 +3,7 @@
 #include <charconv>
 #include <string>
 
+#include "inventory/weaponnumbers/StoreWeaponNumbers.h"
 #include "menu/Menu.h"
 #include "menu/MenuSound.h"
 #include "menu/UpdateUI.h"
@@ -292,5 +293,10 @@ void GameInventory::RewardedVideoSuccess() {
 }
 
 void GameInventory::ItemBuyFromInAppStore() { menusound::playClick(); }
+
+std::string GameInventory::WeaponNumbers(int position) const {
+    const InventoryInformation* weapon = weaponAt(position);
+    return weapon ? storeWeaponNumbers(weapon->VantorWeaponOrderIndex) : std::string();
+}
 
 } // namespace ridgeline

@@ -65,6 +65,9 @@ public:
     void RewardedVideoSuccess();
     // The in-app store button: a click and nothing else.
     void ItemBuyFromInAppStore();
+    // The numbers of the weapon at that catalog position as the store shows
+    // them, the gun's own (StoreWeaponNumbers.h); empty outside the catalog.
+    std::string WeaponNumbers(int position) const;
 
     // Stored state read the way every screen reads it.
     static int browsedPosition();
@@ -91,7 +94,8 @@ public:
             .op("SecondaryWeaponIndex", &GameInventory::SecondaryWeaponIndex)
             .op("RewardedVideoGunStatusCheck", &GameInventory::RewardedVideoGunStatusCheck)
             .op("RewardedVideoSuccess", &GameInventory::RewardedVideoSuccess)
-            .op("ItemBuyFromInAppStore", &GameInventory::ItemBuyFromInAppStore);
+            .op("ItemBuyFromInAppStore", &GameInventory::ItemBuyFromInAppStore)
+            .op("WeaponNumbers", &GameInventory::WeaponNumbers);
     }
 
 protected:

@@ -85,7 +85,10 @@ void UpdateUI::GameInventoryScreenUI() {
         picture->SetNativeSize();
     }
     const std::string title = weapon("inventoryTitle");
-    const std::string description = weapon("inventoryDescription");
+    // The catalog's words, then the gun's own numbers (the kit's, through the inventory).
+    std::string description = weapon("inventoryDescription");
+    const std::string numbers = queryIfPresent(kInventory, "WeaponNumbers", {std::to_string(browsed)}).value_or("");
+    if (!numbers.empty()) description += (description.empty() ? "" : " ") + numbers + ".";
     setText(gunHeading, title);
     setText(gunDescription, description);
     setText(gunTitle, title);

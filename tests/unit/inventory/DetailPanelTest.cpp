@@ -22,8 +22,12 @@ protected:
         browse(position);
         UpdateUI::instance->GameInventoryScreenUI();
     }
-    // Long enough for the typewriter to spell out any test description.
-    void waitForTyping() { frames(90); }
+    // Long enough for the typewriter to spell out any test description and the gun's numbers.
+    void waitForTyping() { frames(400); }
+    // The catalog's words, then the numbers of the kit's gun at that position.
+    static std::string described(const std::string& words, int position) {
+        return words + " " + GameInventory::instance->WeaponNumbers(position) + ".";
+    }
 };
 
 TEST_F(DetailPanelTest, ShowsTheBrowsedWeaponWithItsPriceInItsOwnCurrency) {
@@ -39,7 +43,9 @@ TEST_F(DetailPanelTest, ShowsTheBrowsedWeaponWithItsPriceInItsOwnCurrency) {
     EXPECT_TRUE(shown(detail("Price/GunPriceMedalIcon")));
     EXPECT_EQ(text(detail("Price/GunPriceValue")), "15");
     waitForTyping();
-    EXPECT_EQ(text(detail("GunDescription")), "A heavy pistol.");
+    EXPECT_EQ(text(detail("GunDescription")), described("A heavy pistol.", 3));
+    EXPECT_NE(text(detail("GunDescription")).find("Damage 45, range 140 m, semi-auto, 7 rounds"), std::string::npos)
+        << "the kit's Desert Hawk";
 
     show(1);
     EXPECT_TRUE(shown(detail("Price/GunPriceCashIcon")));
@@ -55,7 +61,7 @@ TEST_F(DetailPanelTest, BrowsingQuicklyTypesOnlyTheLastDescription) {
     ASSERT_EQ(rl::uiClick(at(detail("Showcase/NextButton"))), "");
     waitForTyping();
     EXPECT_EQ(text(detail("GunHeading")), "Scoped");
-    EXPECT_EQ(text(detail("GunDescription")), "A sniper rifle.");
+    EXPECT_EQ(text(detail("GunDescription")), described("A sniper rifle.", 2));
 }
 
 TEST_F(DetailPanelTest, ShowsExactlyOneOfBuyUseAndTheKindLabel) {

@@ -6,6 +6,7 @@
 #include "InventoryFixture.h"
 #include "inventory/InAppManager.h"
 #include "inventory/WeaponArt.h"
+#include "inventory/weaponnumbers/StoreWeaponNumbers.h"
 #include "platform/ui/SpriteCatalog.h"
 
 namespace ridgeline::test {
@@ -63,7 +64,9 @@ TEST_F(InventoryTest, TheShippedCatalogMatchesTheKitsWeaponOrder) {
         EXPECT_GT(cash ? w.inventoryPrice : w.inventoryMedalPrice, 0);
         EXPECT_EQ(cash ? w.inventoryMedalPrice : w.inventoryPrice, 0);
         EXPECT_GT(w.inventoryVideoAds, 0);
-        EXPECT_NE(w.inventoryDescription.find("Damage"), std::string::npos) << "the description states the weapon's numbers";
+        // The numbers are the gun's own, from the kit; the description holds none of its own.
+        EXPECT_EQ(w.inventoryDescription.find_first_of("0123456789"), std::string::npos) << w.inventoryDescription;
+        EXPECT_EQ(storeWeaponNumbers(w.VantorWeaponOrderIndex).rfind("Damage ", 0), 0u);
         EXPECT_NE(rl::ui::SpriteCatalog::instance().find(w.inventorySprite), nullptr) << w.inventorySprite;
     }
     EXPECT_EQ(slots.size(), weapons.size()) << "no kit weapon is sold twice";

@@ -1,6 +1,7 @@
 // Screen population: number formats of the statistics, the settings panel's
 // state, the top bar, and the typewriter's timing.
 #include "MenuSceneFixture.h"
+#include "inventory/weaponnumbers/StoreWeaponNumbers.h"
 #include "menu/StatText.h"
 #include "menu/TopBarRule.h"
 #include "progress/StaticKey.h"
@@ -260,8 +261,10 @@ TEST_F(UpdateUIPanelsTest, ANewWeaponRestartsTheDescriptionAndDropsThePendingBad
     screens().GameInventoryScreenUI();
     EXPECT_EQ(screens().gunDescription->text, weapon(2).inventoryDescription.substr(0, 1));
     // Long enough for every character at one per typewriter step.
-    frames(static_cast<int>(weapon(2).inventoryDescription.size() * UpdateUI::kTypewriterStep / kFrame) + 10);
-    EXPECT_EQ(screens().gunDescription->text, weapon(2).inventoryDescription);
+    // The catalog's words, then the gun's own numbers from the kit.
+    const std::string shown = weapon(2).inventoryDescription + " " + storeWeaponNumbers(weapon(2).VantorWeaponOrderIndex) + ".";
+    frames(static_cast<int>(shown.size() * UpdateUI::kTypewriterStep / kFrame) + 10);
+    EXPECT_EQ(screens().gunDescription->text, shown);
     EXPECT_EQ(badge(), "4") << "the badge refresh was stopped";
 }
 
