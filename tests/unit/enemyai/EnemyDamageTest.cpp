@@ -98,15 +98,23 @@ TEST_F(EnemyDamage, TheDeadReportOnceFallAndStay) {
     EXPECT_LT(glm::distance(e.gameObject().position(), standing), 0.05f) << "and it stays where it fell";
 }
 
-TEST_F(EnemyDamage, ABlastKillReportsExplosionWithNoKiller) {
-    EnemyHealth& e = target("Zombie", {0, 0, 30});
-    frames(1);
-    explode(e.gameObject().position() + glm::vec3(0.5f, 0.3f, 0), 7.0f, 160.0f);
-    EXPECT_FALSE(e.alive) << "150 health, the blast 160 at the centre";
-    ASSERT_EQ(level().deaths.size(), 1u);
-    EXPECT_EQ(level().deaths[0].hitBody, "Explosion");
-    EXPECT_FLOAT_EQ(level().deaths[0].distance, 0.0f);
-    EXPECT_EQ(level().deaths[0].killBy, std::nullopt);
+TEST_F(EnemyDamage, ABlastKillReportsExplosionWithWhoeverSetItOff) {
+    // Nobody's blast names no killer; the player's grenade names the player.
+    const std::optional<std::string> killers[] = {std::nullopt, std::string("Player")};
+    float x = 0.0f;
+    for (const std::optional<std::string>& killer : killers) {
+        SCOPED_TRACE(killer.value_or("nobody"));
+        EnemyHealth& e = target("Zombie", {x, 0, 30});
+        x += 40.0f;
+        frames(1);
+        level().deaths.clear();
+        explode(e.gameObject().position() + glm::vec3(0.5f, 0.3f, 0), 7.0f, 160.0f, killer);
+        EXPECT_FALSE(e.alive) << "150 health, the blast 160 at the centre";
+        ASSERT_EQ(level().deaths.size(), 1u);
+        EXPECT_EQ(level().deaths[0].hitBody, "Explosion");
+        EXPECT_FLOAT_EQ(level().deaths[0].distance, 0.0f);
+        EXPECT_EQ(level().deaths[0].killBy, killer);
+    }
 }
 
 TEST_F(EnemyDamage, AutoFireTakesLivingHitBoxesOnly) {

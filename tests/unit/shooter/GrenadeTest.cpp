@@ -69,6 +69,30 @@ TEST_F(Grenades, AThrowFliesAnArcAndExplodesWhenTheFuseRunsOut) {
     EXPECT_EQ(thrownGrenade(), nullptr) << "the grenade is gone after its smoke";
 }
 
+// A grenade the player throws is his: its kills are reported with him as
+// the killer (an "Explosion", 0 m, as any blast).
+TEST_F(Grenades, ThePlayersGrenadeKillNamesThePlayer) {
+    ShooterNpc& npc = dummy("Grunt", {0, 0, 40});
+    arm(slot::Grenade, 3);
+    look().Turn(0.0f, 15.0f);
+    world.input().pressKey("mouse0");
+    frames(1);
+    world.input().releaseKey("mouse0");
+    Grenade* g = thrownGrenade();
+    ASSERT_NE(g, nullptr);
+    EXPECT_EQ(g->thrower, std::optional<std::string>("Player"));
+    // He stands where it comes to rest.
+    seconds(g->fuseSeconds - 0.3f);
+    npc.gameObject().setPosition(g->gameObject().position() * glm::vec3(1, 0, 1) + glm::vec3(1, 0, 0));
+    seconds(0.5f);
+    ASSERT_TRUE(g->exploded());
+    EXPECT_FALSE(npc.alive);
+    ASSERT_EQ(level().deaths.size(), 1u);
+    EXPECT_EQ(level().deaths[0].hitBody, "Explosion");
+    EXPECT_FLOAT_EQ(level().deaths[0].distance, 0.0f);
+    EXPECT_EQ(level().deaths[0].killBy, std::optional<std::string>("Player"));
+}
+
 TEST_F(Grenades, TheBlastHurtsByDistanceAndOnlyInsideItsRadius) {
     ShooterNpc& close = dummy("Close", {2, 0, 30});
     ShooterNpc& edge = dummy("Edge", {0, 0, 35});

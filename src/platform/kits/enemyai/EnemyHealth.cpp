@@ -32,10 +32,10 @@ void EnemyHealth::takeHit(const HitBox& box, const ShotHit& hit) {
     }
 }
 
-void EnemyHealth::takeBlastDamage(float damage) {
+void EnemyHealth::takeBlastDamage(float damage, const std::optional<std::string>& killer) {
     if (!alive) return;
     health -= damage;
-    if (health <= 0.0f) die("Explosion", 0.0f, std::nullopt);
+    if (health <= 0.0f) die("Explosion", 0.0f, killer);
 }
 
 std::optional<glm::vec3> EnemyHealth::takeAlarm() { return std::exchange(alarm_, std::nullopt); }

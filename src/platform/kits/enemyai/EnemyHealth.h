@@ -37,7 +37,8 @@ public:
     float fallSeconds = 0.8f; // the tilt, for enemies without a "Die" animation
 
     void takeHit(const HitBox& box, const ShotHit& hit);
-    void takeBlastDamage(float damage);
+    // killer: whoever set the blast off, if anyone (the report names it).
+    void takeBlastDamage(float damage, const std::optional<std::string>& killer = std::nullopt);
     // Where the latest attack came from, once per attack (the behaviour turns to it).
     std::optional<glm::vec3> takeAlarm();
     int deathReports() const { return deathReports_; }

@@ -28,8 +28,8 @@ bool HitBox::wouldKill(const ShotHit& hit) const {
     return h && h->alive && h->health - hit.damage * damageMultiplier <= 0.0f;
 }
 
-void HitBox::takeBlast(float damage, const glm::vec3&) {
-    if (EnemyHealth* h = health()) h->takeBlastDamage(damage);
+void HitBox::takeBlast(float damage, const glm::vec3&, const std::optional<std::string>& killer) {
+    if (EnemyHealth* h = health()) h->takeBlastDamage(damage, killer);
 }
 
 KitEnemy* HitBox::owner() const { return health(); }

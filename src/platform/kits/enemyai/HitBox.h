@@ -22,7 +22,7 @@ public:
     bool livingTarget() const override;
     void takeShot(const ShotHit& hit) override;
     bool wouldKill(const ShotHit& hit) const override;
-    void takeBlast(float damage, const glm::vec3& centre) override;
+    void takeBlast(float damage, const glm::vec3& centre, const std::optional<std::string>& killer) override;
     KitEnemy* owner() const override;
 
     static void reflect(TypeBuilder<HitBox>& t) { t.field("damageMultiplier", &HitBox::damageMultiplier); }

@@ -29,7 +29,7 @@ float blastDamageAt(float distance, float radius, float damage) {
     return damage * (1.0f - (1.0f - kEdgeFraction) * t);
 }
 
-BlastResult explode(const glm::vec3& centre, float radius, float damage) {
+BlastResult explode(const glm::vec3& centre, float radius, float damage, const std::optional<std::string>& killer) {
     BlastResult result;
     // Nearest part per character, then one hurt each.
     struct Nearest {
@@ -47,7 +47,7 @@ BlastResult explode(const glm::vec3& centre, float radius, float damage) {
     }
     for (const auto& [key, nearest] : hurt) {
         if (!nearest.receiver->livingTarget()) continue;
-        nearest.receiver->takeBlast(blastDamageAt(std::min(nearest.distance, radius), radius, damage), centre);
+        nearest.receiver->takeBlast(blastDamageAt(std::min(nearest.distance, radius), radius, damage), centre, killer);
         ++result.charactersHurt;
     }
     if (World::exists()) {

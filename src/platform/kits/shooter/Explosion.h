@@ -3,7 +3,12 @@
 // hurt once, by `damage` at the centre falling linearly to a quarter at the
 // edge (measured to the nearest of its parts). Walls do not shelter. The
 // player is hurt by half as much (a grenade thrown at one's feet still
-// hurts). Enemies near it hear it.
+// hurts). Enemies near it hear it. A death it causes is reported as an
+// "Explosion" at 0 m, with `killer` as the killer: the player for his own
+// grenades, none for a blast nobody set off.
+#include <optional>
+#include <string>
+
 #include <glm/vec3.hpp>
 
 namespace rl {
@@ -13,7 +18,8 @@ struct BlastResult {
     bool playerHurt = false;
 };
 
-BlastResult explode(const glm::vec3& centre, float radius, float damage);
+BlastResult explode(const glm::vec3& centre, float radius, float damage,
+                    const std::optional<std::string>& killer = std::nullopt);
 
 // The damage at `distance` from the centre (0 beyond the radius).
 float blastDamageAt(float distance, float radius, float damage);

@@ -33,7 +33,7 @@ void Grenade::blast() {
     gameObject().setRotation(glm::quat(1, 0, 0, 0));
     if (GameObject* m = model.get()) m->setActive(false);
     if (GameObject* fx = blastEffect.get()) fx->setActive(true);
-    explode(gameObject().position(), radius, damage);
+    explode(gameObject().position(), radius, damage, thrower);
 }
 
 } // namespace rl

@@ -9,6 +9,9 @@
 // blastEffect (a child, inactive until the blast) is shown at the blast: its
 // particle bursts and sound play as it is enabled. The grenade removes itself
 // a few seconds later.
+#include <optional>
+#include <string>
+
 #include "platform/reflect/ComponentType.h"
 
 namespace rl {
@@ -22,6 +25,9 @@ public:
     float lingerSeconds = 3.0f; // the blast's smoke and sound, before the object goes
     Ref<GameObject> blastEffect;
     Ref<GameObject> model;      // hidden at the blast
+    // Who threw it, for the reports of the deaths it causes (the player's
+    // throws: kPlayerKiller); set by the throw, not by content.
+    std::optional<std::string> thrower;
 
     bool exploded() const { return exploded_; }
 

@@ -48,10 +48,10 @@ bool ShooterNpc::wouldKill(const ShotHit& hit) const {
     return alive && hitPoints - hit.damage * multiplierFor(part) <= 0.0f;
 }
 
-void ShooterNpc::takeBlast(float damage, const glm::vec3&) {
+void ShooterNpc::takeBlast(float damage, const glm::vec3&, const std::optional<std::string>& killer) {
     if (!alive) return;
     hitPoints -= damage;
-    if (hitPoints <= 0.0f) die("Explosion", 0.0f, std::nullopt);
+    if (hitPoints <= 0.0f) die("Explosion", 0.0f, killer);
 }
 
 void ShooterNpc::die(const std::string& hitBody, float distance, const std::optional<std::string>& killBy) {

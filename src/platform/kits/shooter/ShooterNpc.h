@@ -42,7 +42,7 @@ public:
     bool livingTarget() const override { return alive; }
     void takeShot(const ShotHit& hit) override;
     bool wouldKill(const ShotHit& hit) const override;
-    void takeBlast(float damage, const glm::vec3& centre) override;
+    void takeBlast(float damage, const glm::vec3& centre, const std::optional<std::string>& killer) override;
     KitEnemy* owner() const override { return const_cast<ShooterNpc*>(this); }
     // KitEnemy
     bool enemyAlive() const override { return alive; }

@@ -9,6 +9,7 @@
 #include "platform/engine/Random.h"
 #include "platform/engine/World.h"
 #include "platform/kits/shooter/Ballistics.h"
+#include "platform/kits/shooter/Grenade.h"
 #include "platform/kits/shooter/GunfireNoise.h"
 #include "platform/kits/shooter/KitLayers.h"
 #include "platform/kits/shooter/MouseLook.h"
@@ -199,6 +200,8 @@ void Weapon::throwProjectile() {
     const glm::vec3 from = (s ? s->aimOrigin() : gameObject().position()) + forward * 0.7f;
     GameObject& thrown = w->instantiate(*original, from, gameObject().rotation());
     thrown.setLayer(kit::kProjectileLayer);
+    // The player's own throw: the deaths it causes are his kills.
+    if (auto* grenade = thrown.getComponent<Grenade>(); grenade && s && s->shooter()) grenade->thrower = kPlayerKiller;
     thrown.setActive(true);
     if (auto* body = thrown.getComponent<Rigidbody>()) {
         body->setVelocity(forward * throwSpeed + glm::vec3(0, throwLift, 0));
