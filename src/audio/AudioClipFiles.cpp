@@ -13,7 +13,8 @@ RL_DEFINE_COMPONENT(AudioClipFiles)
 
 namespace {
 
-rl::ClipPtr clipNamed(const std::string& name) { return rl::ClipLibrary::shared().find(name); }
+// Never waits: a theme still being made starts silently and sounds once it is there.
+rl::ClipPtr clipNamed(const std::string& name) { return rl::ClipLibrary::shared().findArriving(name); }
 
 // Every track the game plays: looping, one-second fades in, out, and for the
 // track it replaces.

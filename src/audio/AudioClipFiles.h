@@ -12,7 +12,9 @@
 // it at volume 0, so each clip has its entry (and identifier) from then on.
 // A play call that comes before the first frame (a component of the same
 // scene whose first frame runs earlier) registers first, so the silent
-// registration never overrides music already audible.
+// registration never overrides music already audible. A theme still being
+// made registers as its stand-in (ClipLibrary::findArriving): nothing waits
+// for it, and it sounds once it is there.
 //
 // Without a sound manager in the process every operation does nothing.
 #include <memory>

@@ -66,49 +66,96 @@ void ClipLibrary::addGenerated(std::string name, Generator make, bool slow) {
     slots_[std::move(name)] = std::move(slot);
 }
 
-void ClipLibrary::startSlowBuilds() {
-    for (auto& [name, slot] : slots_) {
-        if (!slot.slow || slot.clip || !slot.make || slot.job) continue;
-        auto result = std::make_shared<ClipPtr>();
-        slot.building = result;
-        slot.job = std::make_shared<BackgroundJob>([make = slot.make, result] { *result = make(); });
-    }
-}
-
-void ClipLibrary::collect(Slot& slot) {
-    if (!slot.job) return;
-    slot.job->wait();
-    slot.clip = std::move(*slot.building);
-    slot.job.reset();
-    slot.building.reset();
-    slot.make = nullptr;
-}
-
-void ClipLibrary::finishBuilds() {
-    for (auto& [name, slot] : slots_) collect(slot);
-}
-
-ClipPtr ClipLibrary::find(std::string_view name) {
+ClipLibrary::Slot* ClipLibrary::slotNamed(std::string_view name) {
     if (name.empty()) return nullptr;
     auto it = slots_.find(name);
     if (it == slots_.end()) {
         logLine("audio: no clip named '" + std::string(name) + "'");
         return nullptr;
     }
-    Slot& slot = it->second;
-    collect(slot);
-    if (!slot.clip && slot.make) {
-        slot.clip = slot.make();
-        slot.make = nullptr;
+    return &it->second;
+}
+
+void ClipLibrary::buildNow(Slot& slot) {
+    if (!slot.make) return;
+    ClipPtr made = slot.make();
+    slot.make = nullptr;
+    if (slot.arriving) {
+        slot.arriving->arrive(std::move(made));
+        slot.arriving.reset();
+    } else {
+        slot.clip = std::move(made);
     }
-    return slot.clip;
+}
+
+void ClipLibrary::collect(Slot& slot) {
+    if (!slot.job) return;
+    slot.job->wait();
+    slot.job.reset();
+    slot.arriving.reset();
+    slot.make = nullptr;
+}
+
+void ClipLibrary::advanceBuilds() {
+    if (!building_.empty()) {
+        auto it = slots_.find(building_);
+        // Where jobs have no thread, collecting runs the build: one a call.
+        const bool ranHere = !BackgroundJob::runsOnThreads();
+        if (it != slots_.end() && it->second.job) {
+            if (!ranHere && !it->second.job->finished()) return;
+            collect(it->second);
+        }
+        building_.clear();
+        if (ranHere) return;
+    }
+    while (!asked_.empty()) {
+        const std::string name = asked_.front();
+        asked_.erase(asked_.begin());
+        auto it = slots_.find(name);
+        if (it == slots_.end()) continue;
+        Slot& slot = it->second;
+        if (!slot.arriving || !slot.make) continue; // made meanwhile by find(), or replaced
+        // The job owns what it touches: the generator and the stand-in.
+        slot.job = std::make_unique<BackgroundJob>(
+            [make = slot.make, clip = slot.arriving] { clip->arrive(make()); });
+        building_ = name;
+        return;
+    }
+}
+
+void ClipLibrary::finishBuilds() {
+    for (auto& [name, slot] : slots_) collect(slot);
+    building_.clear();
+}
+
+ClipPtr ClipLibrary::find(std::string_view name) {
+    Slot* slot = slotNamed(name);
+    if (!slot) return nullptr;
+    if (slot->job) {
+        collect(*slot);
+        if (building_ == name) building_.clear();
+    }
+    buildNow(*slot);
+    return slot->clip;
+}
+
+ClipPtr ClipLibrary::findArriving(std::string_view name) {
+    Slot* slot = slotNamed(name);
+    if (!slot) return nullptr;
+    if (!slot->slow || !slot->make) return find(name);
+    if (!slot->arriving) {
+        slot->arriving = AudioClip::arriving();
+        slot->clip = slot->arriving;
+        asked_.emplace_back(name);
+    }
+    return slot->clip;
 }
 
 bool ClipLibrary::contains(std::string_view name) const { return slots_.find(name) != slots_.end(); }
 
 bool ClipLibrary::isBuilt(std::string_view name) const {
     auto it = slots_.find(name);
-    return it != slots_.end() && it->second.clip;
+    return it != slots_.end() && it->second.clip && it->second.clip->ready();
 }
 
 std::vector<std::string> ClipLibrary::names() const {

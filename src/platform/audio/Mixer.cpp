@@ -46,8 +46,9 @@ Voice* Mixer::slotForNewVoice() {
 }
 
 VoiceId Mixer::play(ClipPtr clip, const VoiceSettings& settings) {
-    if (!clip || clip->frameCount() == 0) return kNoVoice;
-    if (clip->sampleRate() != sampleRate_) {
+    // A clip still arriving is taken: its voice waits silently (see mix()).
+    if (!clip || (clip->ready() && clip->frameCount() == 0)) return kNoVoice;
+    if (clip->ready() && clip->sampleRate() != sampleRate_) {
         logLine("audio: clip at " + std::to_string(clip->sampleRate()) + " Hz refused, the mixer runs at " +
                 std::to_string(sampleRate_) + " Hz");
         return kNoVoice;
@@ -183,7 +184,17 @@ void Mixer::mix(float* out, int frames) {
     {
         std::lock_guard lock(mutex_);
         for (Voice& v : voices_) {
-            if (v.playing()) renderVoice(v, targetGain(v), out, frames);
+            if (!v.playing()) continue;
+            if (!v.clip->ready()) {
+                // Waiting for its clip: silent, at its start; a stop ends it at once.
+                if (v.stopping) v.state = Voice::State::Finished;
+                continue;
+            }
+            if (v.clip->frameCount() == 0 || v.clip->sampleRate() != sampleRate_) {
+                v.state = Voice::State::Finished; // arrived empty, or at another rate
+                continue;
+            }
+            renderVoice(v, targetGain(v), out, frames);
         }
     }
     limiter_.process(out, frames);

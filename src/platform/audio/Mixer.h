@@ -28,7 +28,8 @@ public:
     Mixer(const Mixer&) = delete;
     Mixer& operator=(const Mixer&) = delete;
 
-    // Returns kNoVoice for an empty clip or one at another sample rate. When
+    // Returns kNoVoice for an empty clip or one at another sample rate. A clip
+    // still arriving plays silence, and does not move on, until it is there. When
     // every voice is busy the oldest one-shot world or interface sound gives
     // way; music and loops are never taken.
     VoiceId play(ClipPtr clip, const VoiceSettings& settings = {});

@@ -11,28 +11,6 @@ namespace {
 
 namespace fs = std::filesystem;
 
-TEST(ClipLibrarySlowBuilds, ABackgroundBuildIsCollectedOnceByTheFirstLookup) {
-    ClipLibrary library;
-    std::atomic<int> built{0};
-    library.addGenerated(
-        "theme", [&] {
-            ++built;
-            return makeClip(std::vector<float>(8, 0.5f), 2);
-        },
-        true);
-    library.addGenerated("click", [] { return makeClip({0.1f, 0.2f}, 1); }); // not slow: built on lookup only
-    library.startSlowBuilds();
-    library.startSlowBuilds(); // a second start builds nothing twice
-    EXPECT_FALSE(library.isBuilt("click"));
-    const ClipPtr theme = library.find("theme");
-    ASSERT_NE(theme, nullptr);
-    EXPECT_EQ(theme->frameCount(), 4u);
-    EXPECT_EQ(library.find("theme"), theme);
-    library.finishBuilds();
-    EXPECT_EQ(built.load(), 1);
-    EXPECT_TRUE(library.isBuilt("theme"));
-}
-
 TEST(CachedClip, SynthesisedOnceThenReadBackAndRemadeWhenDamaged) {
     const fs::path folder = fs::temp_directory_path() / "ridgeline-cached-clip-test";
     fs::remove_all(folder);

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <atomic>
 #include <chrono>
 #include <thread>
@@ -84,6 +85,51 @@ TEST(MixerPlayback, RefusesClipsItCannotPlay) {
     EXPECT_EQ(mixer.play(makeClip({}, 1)), kNoVoice);
     EXPECT_EQ(mixer.play(makeClip(std::vector<float>(100, 0.1f), 1, 22050)), kNoVoice);
     EXPECT_EQ(mixer.playingCount(), 0);
+}
+
+// A clip still being made: its voice is started at once, waits silently at
+// its start, and plays from the first frame once the clip arrives.
+TEST(MixerPlayback, AVoiceOnAnArrivingClipWaitsSilentlyThenPlaysFromTheStart) {
+    Mixer mixer;
+    const std::shared_ptr<AudioClip> arriving = AudioClip::arriving();
+    const VoiceId voice = mixer.play(arriving, VoiceSettings{.loop = true});
+    ASSERT_NE(voice, kNoVoice);
+    const std::vector<float> before = render(mixer, 2000);
+    EXPECT_TRUE(mixer.isPlaying(voice));
+    EXPECT_EQ(*std::max_element(before.begin(), before.end()), 0.0f);
+
+    arriving->arrive(rampClip(1000));
+    arriving->arrive(constantClip(0.9f)); // only the first arrival counts
+    EXPECT_EQ(arriving->frameCount(), 1000u);
+    const std::vector<float> after = render(mixer, 1000);
+    for (int k : {0, 1, 500, 999}) EXPECT_NEAR(leftAt(after, k), 0.5f * k / 1000.0f, 1e-6f) << k;
+    EXPECT_TRUE(mixer.isPlaying(voice));
+}
+
+TEST(MixerPlayback, AnArrivingClipEndsItsVoiceWhenStoppedBeforeOrWhenItArrivesUnplayable) {
+    struct Case {
+        const char* what;
+        bool stopFirst;
+        ClipPtr arrives;
+    };
+    const Case cases[] = {
+        {"stopped with a fade while waiting", true, rampClip(1000)},
+        {"a failed build", false, nullptr},
+        {"an empty clip", false, makeClip({}, 1)},
+        {"another sample rate", false, makeClip(std::vector<float>(100, 0.1f), 1, 22050)},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        Mixer mixer;
+        const std::shared_ptr<AudioClip> arriving = AudioClip::arriving();
+        const VoiceId voice = mixer.play(arriving, VoiceSettings{.loop = true});
+        if (c.stopFirst) mixer.stop(voice, 0.5f);
+        render(mixer, 512);
+        arriving->arrive(c.arrives);
+        const std::vector<float> out = render(mixer, 1024);
+        EXPECT_FALSE(mixer.isPlaying(voice));
+        EXPECT_EQ(*std::max_element(out.begin(), out.end()), 0.0f);
+    }
 }
 
 TEST(MixerPlayback, FullPoolGivesUpTheOldestOneShotButNeverMusicOrLoops) {

@@ -1,4 +1,7 @@
+#include <atomic>
+#include <chrono>
 #include <optional>
+#include <thread>
 #include <set>
 
 #include "GameAudioFixture.h"
@@ -57,6 +60,43 @@ TEST_F(GameAudioTest, APlayCallBeforeTheFirstFrameRegistersFirstSoItsMusicStaysA
     EXPECT_EQ(playingMusic(), 1);
     EXPECT_NEAR(peak(), kLevel, 1e-3f);
     EXPECT_EQ(audio().storyMusicFileId.size(), 3u);
+}
+
+TEST_F(GameAudioTest, AMenuThemeStillBeingMadeHoldsUpNoFrameAndSoundsOnceItArrives) {
+    const std::string name = "test_slow_theme";
+    auto made = std::make_shared<std::atomic<int>>(0);
+    rl::ClipLibrary::shared().addGenerated(
+        name, [made] {
+            ++*made;
+            return steady(2.0);
+        },
+        true);
+    scene("Startup", R"({ "objects": [ { "name": "Audio", "components": [ { "type": "AudioClipFiles",
+        "uiButtonClickAudioClip": "test_click", "backgroundMusicAudioClip": ")" + name + R"(",
+        "storyMusicAudioClip": [] } ] } ] })");
+    boot();
+    EXPECT_EQ(made->load(), 0) << "the first frame made nothing";
+    const rl::ClipPtr standIn = clipOf(audio().bankgroundMusicFileId);
+    ASSERT_TRUE(standIn);
+    EXPECT_FALSE(standIn->ready());
+
+    audio().PlayBackgroundMusic(); // the menu, before the theme is there
+    const int id = audio().bankgroundMusicFileId;
+    EXPECT_TRUE(playing(id));
+    seconds(1.0f);
+    EXPECT_EQ(peak(), 0.0f);
+
+    const auto giveUp = std::chrono::steady_clock::now() + std::chrono::seconds(20);
+    while (!standIn->ready() && std::chrono::steady_clock::now() < giveUp) {
+        rl::ClipLibrary::shared().advanceBuilds();
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+    ASSERT_TRUE(standIn->ready());
+    seconds(1.5f); // past the one-second fade-in
+    EXPECT_EQ(audio().bankgroundMusicFileId, id) << "the entry registered on the first frame";
+    EXPECT_TRUE(playing(id));
+    EXPECT_NEAR(peak(), kLevel, 1e-3f);
+    EXPECT_EQ(made->load(), 1);
 }
 
 // ---------------------------------------------------------------- volumes

@@ -15,8 +15,13 @@ public:
     BackgroundJob(const BackgroundJob&) = delete;
     BackgroundJob& operator=(const BackgroundJob&) = delete;
 
+    // Whether jobs run on threads of their own in this build.
+    static bool runsOnThreads();
+
     // Returns once the work has run.
     void wait();
+    // Whether the work has run, without waiting for it.
+    bool finished() const;
 
 private:
     struct State;
