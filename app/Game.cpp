@@ -84,11 +84,9 @@ bool Game::openStore(std::string& error) {
 }
 
 bool Game::boot(std::string& error) {
-    // The music themes take longer to make than everything else the first
-    // frame needs; they are made meanwhile.
-    ClipLibrary::shared().startSlowBuilds();
     if (!openStore(error)) return false;
     prefsScope_ = std::make_unique<PrefsScope>(*store_);
+    stageDone("store");
     Random::global().seed(options_.seed.value_or(1));
     const bool capture = !options_.screenshot.empty() || !options_.tour.empty();
     AppServices::instance().setRecordingOnly(options_.headless || !options_.script.empty() || capture);
@@ -101,6 +99,7 @@ bool Game::boot(std::string& error) {
     pc.vsync = !options_.uncapped;
     presentation_ = Presentation::create(pc, error);
     if (!presentation_) return false;
+    stageDone("window");
 
     if (options_.headless || capture) {
         audioDevice_ = openAudioDevice(mixer_, true);
@@ -112,6 +111,7 @@ bool Game::boot(std::string& error) {
     }
     sound_ = std::make_unique<SoundManager>(mixer_, *audioDevice_);
     sound_->attach(*world_);
+    stageDone("sound");
 
     // The simulated ad networks; a full-screen ad holds the game's frames.
     PresenterSettings adSettings;
@@ -120,14 +120,17 @@ bool Game::boot(std::string& error) {
     installAdFrameHook(*world_, *ads_);
 
     registerAllTypes();
+    stageDone("types");
     const std::string content = defaultContentRoot();
     std::string adsProblem;
     if (!configureAdNetworks(*ads_, content, adsProblem)) logLine("ads: " + adsProblem);
     installControls(content);
+    stageDone("settings");
     if (registerContentScenes(*world_, content) == 0) {
         error = "no scenes found in " + content + "/scenes (set RIDGELINE_CONTENT to the content folder)";
         return false;
     }
+    stageDone("scenes");
     world_->addPhaseHook(FramePhase::EndOfFrame, [this] { store_->commit(); });
     world_->addPhaseHook(FramePhase::Events, [this] { followDisplayChoices(); });
     // The player hears the level from the view camera.
@@ -135,6 +138,7 @@ bool Game::boot(std::string& error) {
         if (const Camera* camera = Camera::main(*world_)) mixer_.setListener(listenerAt(camera->gameObject()));
     });
     installPhysics(*world_);
+    stageDone("physics");
 
     console_ = std::make_unique<Console>(*this);
     overlay_ = std::make_unique<ConsoleOverlay>(*console_);
@@ -165,11 +169,13 @@ bool Game::boot(std::string& error) {
         });
     }
 
+    stageDone("tools");
     const std::string first = options_.scene.empty() ? "Startup" : options_.scene;
     if (!world_->loadSceneNow(first)) {
         error = "no scene named '" + first + "'";
         return false;
     }
+    stageDone("first-scene");
     return true;
 }
 
@@ -182,18 +188,31 @@ void Game::installControls(const std::string& contentRoot) {
 void Game::frame(float seconds) {
     const auto start = std::chrono::steady_clock::now();
     if (input_) input_->poll();
+    if (framesDrawn_ == 0) stageDone("input");
     // While a full-screen ad is up only the ad advances, as a phone holds a game under it.
     const bool held = ads_->blocksGame();
     ads_->stepFrame(*world_, seconds);
+    if (framesDrawn_ == 0) stageDone("world-frame");
     // No world frame, so no picture: show the last one again with the ad over it.
     if (held) presentation_->presentStill();
     // Pictures the next screens need are painted between frames, one a
     // frame, instead of all at once when a screen first shows them.
     if (!presentation_->headless() && framesDrawn_ > 0) ui::SpriteCatalog::instance().prepareOne();
     if (deferredAudio_ && framesDrawn_ > 0) deferredAudio_->open();
+    // The music themes are made on a background job, one at a time, from the
+    // second frame on: the first waits for none of them.
+    if (framesDrawn_ > 0) ClipLibrary::shared().advanceBuilds();
     ++framesDrawn_;
-    if (probe_) probe_->frameShown(world_->activeSceneName());
+    if (probe_) {
+        // Timed like the bare program it is compared with: once the pixels are there.
+        if (framesDrawn_ == 1) presentation_->waitUntilShown();
+        probe_->frameShown(world_->activeSceneName());
+    }
     stats_.record(std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count());
+}
+
+void Game::stageDone(const char* name) {
+    if (probe_) probe_->stage(name);
 }
 
 void Game::followDisplayChoices() {

@@ -64,6 +64,8 @@ private:
     void frame(float seconds);
     // The stored display choices, read each frame: the render quality and the frame cap.
     void followDisplayChoices();
+    // Tells the start-up probe, if any, that a step of the start-up is done.
+    void stageDone(const char* name);
 
     Options options_;
     double elapsed_ = 0.0; // game seconds the windowed loop has run (--run)

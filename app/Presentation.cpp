@@ -87,6 +87,10 @@ void Presentation::presentStill() {
     drawOverlays();
 }
 
+void Presentation::waitUntilShown() {
+    if (window_) window_->waitUntilDrawn();
+}
+
 void Presentation::endFrame() {
     finishSceneFrame(*renderer_);
     hasFrame_ = true;

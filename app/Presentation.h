@@ -44,6 +44,8 @@ public:
     void install(World& world, std::function<void(Renderer&)> ads, std::function<void(Renderer&)> overlay);
     // A frame without advancing the world (see above).
     void presentStill();
+    // Returns once the frames shown so far are drawn (a launcher timing the first frame).
+    void waitUntilShown();
     Renderer& renderer() { return *renderer_; }
     Window* window() { return window_.get(); }
     bool headless() const { return !window_; }

@@ -5,7 +5,9 @@
 // the line each prints once its frame is shown. The game runs with an empty
 // cache folder (cold) and with one a previous run filled (warm).
 //
-//   ridgeline_startup_bench [--runs N] [--game PATH]   the table (medians of N, default 7)
+//   ridgeline_startup_bench [--runs N] [--game PATH] [--stages]
+//       the table (medians of N, default 7); --stages adds where the game's
+//       time before its first frame goes (the probe's stage lines)
 //   ridgeline_startup_bench --bare                     the bare program itself
 #include <SDL2/SDL.h>
 #include <GLES3/gl3.h>
@@ -65,6 +67,7 @@ int runBare() {
 struct Timing {
     std::optional<double> firstFrame; // milliseconds from spawn
     std::optional<double> menu;
+    std::vector<std::pair<std::string, double>> stages; // as the game reports them
 };
 
 // Starts `args` with `extraEnv` added and times the lines it prints.
@@ -122,6 +125,10 @@ Timing timeRun(const std::vector<std::string>& args, const std::vector<std::stri
             const std::string line = pending.substr(0, end);
             if (line.rfind("first-frame", 0) == 0 && !t.firstFrame) t.firstFrame = ms;
             if (line == "menu" && !t.menu) t.menu = ms;
+            if (line.rfind("stage ", 0) == 0) {
+                const std::size_t space = line.rfind(' ');
+                if (space > 6) t.stages.emplace_back(line.substr(6, space - 6), std::atof(line.c_str() + space + 1));
+            }
         }
     }
     close(pipeFds[0]);
@@ -136,6 +143,32 @@ double median(std::vector<double> v) {
     return v.size() % 2 ? v[v.size() / 2] : (v[v.size() / 2 - 1] + v[v.size() / 2]) / 2.0;
 }
 
+// Stage name -> its time in every run, in the order the game reports them.
+struct StageTimes {
+    std::vector<std::string> order;
+    std::vector<std::vector<double>> times;
+    void add(const Timing& t) {
+        for (const auto& [name, ms] : t.stages) {
+            auto it = std::find(order.begin(), order.end(), name);
+            if (it == order.end()) {
+                order.push_back(name);
+                times.emplace_back();
+                it = order.end() - 1;
+            }
+            times[static_cast<std::size_t>(it - order.begin())].push_back(ms);
+        }
+    }
+};
+
+void printStages(const StageTimes& cold, const StageTimes& warm) {
+    std::printf("\nstages before the first frame, ms since the game's start (medians)   empty cache   warm cache\n");
+    for (std::size_t i = 0; i < warm.order.size(); ++i) {
+        const auto c = std::find(cold.order.begin(), cold.order.end(), warm.order[i]);
+        const double coldMs = c == cold.order.end() ? 0.0 : median(cold.times[static_cast<std::size_t>(c - cold.order.begin())]);
+        std::printf("  %-66s %8.1f   %8.1f\n", warm.order[i].c_str(), coldMs, median(warm.times[i]));
+    }
+}
+
 std::string selfPath(const char* argv0) {
     std::error_code ec;
     const fs::path exe = fs::read_symlink("/proc/self/exe", ec);
@@ -146,16 +179,19 @@ std::string selfPath(const char* argv0) {
 
 int main(int argc, char** argv) {
     int runs = 7;
+    bool stages = false;
     std::string game;
     for (int i = 1; i < argc; ++i) {
         const std::string a = argv[i];
         if (a == "--bare") return runBare();
         if (a == "--runs" && i + 1 < argc) {
             runs = std::max(1, std::atoi(argv[++i]));
+        } else if (a == "--stages") {
+            stages = true;
         } else if (a == "--game" && i + 1 < argc) {
             game = argv[++i];
         } else {
-            std::fprintf(stderr, "usage: %s [--runs N] [--game PATH] | --bare\n", argv[0]);
+            std::fprintf(stderr, "usage: %s [--runs N] [--game PATH] [--stages] | --bare\n", argv[0]);
             return 2;
         }
     }
@@ -175,6 +211,7 @@ int main(int argc, char** argv) {
     timeRun(gameArgs, {"XDG_CACHE_HOME=" + warmCache}); // fills the warm cache
 
     std::vector<double> bare, coldFirst, coldMenu, warmFirst, warmMenu;
+    StageTimes coldStages, warmStages;
     for (int i = 0; i < runs; ++i) {
         if (auto t = timeRun({self, "--bare"}, {}); t.firstFrame) bare.push_back(*t.firstFrame);
         const fs::path cold = work / ("cold" + std::to_string(i));
@@ -182,9 +219,11 @@ int main(int argc, char** argv) {
         const Timing c = timeRun(gameArgs, {"XDG_CACHE_HOME=" + cold.string()});
         if (c.firstFrame) coldFirst.push_back(*c.firstFrame);
         if (c.menu) coldMenu.push_back(*c.menu);
+        coldStages.add(c);
         const Timing w = timeRun(gameArgs, {"XDG_CACHE_HOME=" + warmCache});
         if (w.firstFrame) warmFirst.push_back(*w.firstFrame);
         if (w.menu) warmMenu.push_back(*w.menu);
+        warmStages.add(w);
     }
     fs::remove_all(work);
     if (bare.empty() || coldFirst.empty() || warmFirst.empty()) {
@@ -198,5 +237,6 @@ int main(int argc, char** argv) {
                 median(coldFirst) / b, median(coldMenu));
     std::printf("ridgeline, warm cache                               %8.0f   %6.2f   %8.0f\n", median(warmFirst),
                 median(warmFirst) / b, median(warmMenu));
+    if (stages) printStages(coldStages, warmStages);
     return 0;
 }

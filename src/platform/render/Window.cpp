@@ -91,4 +91,6 @@ void Window::swapBuffers() {
     glFlush();
 }
 
+void Window::waitUntilDrawn() { glFinish(); }
+
 } // namespace rl

@@ -35,6 +35,8 @@ public:
     void makeCurrent() const;
     // Shows the frame; returns once the frame before it has been drawn.
     void swapBuffers();
+    // Returns once everything swapped so far has been drawn.
+    void waitUntilDrawn();
     bool vsyncActive() const { return vsyncActive_; }
 
 private:
