@@ -195,9 +195,11 @@ void Game::frame(float seconds) {
     if (framesDrawn_ == 0) stageDone("world-frame");
     // No world frame, so no picture: show the last one again with the ad over it.
     if (held) presentation_->presentStill();
-    // Pictures the next screens need are painted between frames, one a
-    // frame, instead of all at once when a screen first shows them.
-    if (!presentation_->headless() && framesDrawn_ > 0) ui::SpriteCatalog::instance().prepareOne();
+    // The world's programs and the pictures the next screens need are made
+    // between frames, one a frame, instead of all at once when first shown.
+    if (!presentation_->headless() && framesDrawn_ > 0 && !presentation_->renderer().prepareOne()) {
+        ui::SpriteCatalog::instance().prepareOne();
+    }
     if (deferredAudio_ && framesDrawn_ > 0) deferredAudio_->open();
     // The music themes are made on a background job, one at a time, from the
     // second frame on: the first waits for none of them.

@@ -33,16 +33,18 @@ void GlRenderer::drawSky() {
     glDisable(GL_BLEND);
     glDisable(GL_CULL_FACE);
     glDepthMask(GL_FALSE);
-    skyShader_->use();
+    const GlShader* skyShader = skyShader_.get();
+    if (!skyShader) return;
+    skyShader->use();
     const glm::mat4 inverse = glm::inverse(settings_.projection * settings_.view);
     const SkyGradient& sky = settings_.sky;
-    glUniformMatrix4fv(skyShader_->uniform("u_inverseViewProjection"), 1, GL_FALSE, glm::value_ptr(inverse));
-    glUniform3fv(skyShader_->uniform("u_zenith"), 1, glm::value_ptr(sky.zenith));
-    glUniform3fv(skyShader_->uniform("u_horizon"), 1, glm::value_ptr(sky.horizon));
-    glUniform3fv(skyShader_->uniform("u_ground"), 1, glm::value_ptr(sky.ground));
+    glUniformMatrix4fv(skyShader->uniform("u_inverseViewProjection"), 1, GL_FALSE, glm::value_ptr(inverse));
+    glUniform3fv(skyShader->uniform("u_zenith"), 1, glm::value_ptr(sky.zenith));
+    glUniform3fv(skyShader->uniform("u_horizon"), 1, glm::value_ptr(sky.horizon));
+    glUniform3fv(skyShader->uniform("u_ground"), 1, glm::value_ptr(sky.ground));
     const glm::vec3 toSun = towardsLight(settings_.lightDirection);
-    glUniform3fv(skyShader_->uniform("u_toSun"), 1, glm::value_ptr(toSun));
-    glUniform3fv(skyShader_->uniform("u_sunColor"), 1, glm::value_ptr(settings_.lightColor));
+    glUniform3fv(skyShader->uniform("u_toSun"), 1, glm::value_ptr(toSun));
+    glUniform3fv(skyShader->uniform("u_sunColor"), 1, glm::value_ptr(settings_.lightColor));
     glBindVertexArray(emptyArray_);
     glDrawArrays(GL_TRIANGLES, 0, shaders::kSkyVertexCount);
     ++current_.drawCalls;
@@ -60,6 +62,8 @@ void GlRenderer::uploadInstances() {
 bool GlRenderer::drawShadowMap() {
     const QualityProfile profile = qualityProfile(frameQuality_);
     if (!profile.sunShadows || queue_.opaqueBatches().empty() || shadowMapFailed_) return false;
+    const GlShader* shadowShader = shadowShader_.get();
+    if (!shadowShader || !shadowedWorldShader_.get()) return false;
     if (!shadowMap_ || shadowMap_->size() != profile.shadowMapSize) {
         shadowMap_ = GlShadowMap::create(profile.shadowMapSize);
         if (!shadowMap_) {
@@ -71,8 +75,8 @@ bool GlRenderer::drawShadowMap() {
     sunShadow_ = fitSunShadow(settings_.view, settings_.projection, settings_.lightDirection, profile.shadowDistance,
                               profile.shadowMapSize);
     shadowMap_->beginPass();
-    shadowShader_->use();
-    glUniformMatrix4fv(shadowShader_->uniform("u_lightViewProjection"), 1, GL_FALSE,
+    shadowShader->use();
+    glUniformMatrix4fv(shadowShader->uniform("u_lightViewProjection"), 1, GL_FALSE,
                        glm::value_ptr(sunShadow_.viewProjection));
     glEnable(GL_DEPTH_TEST);
     glDepthFunc(GL_LEQUAL);
@@ -127,7 +131,7 @@ void GlRenderer::bindWorldPass(bool blended) {
     glUniform3fv(world.uniform("u_fogColor"), 1, glm::value_ptr(fog.color));
     glUniform4f(world.uniform("u_fog"), fogMode, fog.start, fog.end, fog.density);
     glUniform1i(world.uniform("u_texture"), 0);
-    if (&world == shadowedWorldShader_.get()) {
+    if (shadowedFrame_) {
         glUniformMatrix4fv(world.uniform("u_shadowViewProjection"), 1, GL_FALSE,
                            glm::value_ptr(sunShadow_.viewProjection));
         glUniform1f(world.uniform("u_shadowNormalOffset"), sunShadow_.texelWorld * 1.5f);

@@ -2,6 +2,7 @@
 
 #include <cstdio>
 #include <cstring>
+#include <optional>
 
 #include <glm/common.hpp>
 
@@ -13,7 +14,12 @@
 
 namespace rl {
 
-GlRenderer::GlRenderer() = default;
+GlRenderer::GlRenderer()
+    : worldShader_("world", shaders::kWorldVertex, shaders::kWorldFragment),
+      shadowedWorldShader_("shadowed world", shaders::withDefine(shaders::kWorldVertex, "SUN_SHADOWS"),
+                           shaders::withDefine(shaders::kWorldFragment, "SUN_SHADOWS")),
+      shadowShader_("shadow", shaders::kShadowVertex, shaders::kShadowFragment),
+      skyShader_("sky", shaders::kSkyVertex, shaders::kSkyFragment) {}
 
 std::unique_ptr<GlRenderer> GlRenderer::create(std::string& error) {
     const auto* version = reinterpret_cast<const char*>(glGetString(GL_VERSION));
@@ -31,16 +37,6 @@ std::unique_ptr<GlRenderer> GlRenderer::create(std::string& error) {
 }
 
 bool GlRenderer::initialise(std::string& error) {
-    worldShader_ = GlShader::create("world", shaders::kWorldVertex, shaders::kWorldFragment, error);
-    if (!worldShader_) return false;
-    const std::string shadowedVertex = shaders::withDefine(shaders::kWorldVertex, "SUN_SHADOWS");
-    const std::string shadowedFragment = shaders::withDefine(shaders::kWorldFragment, "SUN_SHADOWS");
-    shadowedWorldShader_ = GlShader::create("shadowed world", shadowedVertex.c_str(), shadowedFragment.c_str(), error);
-    if (!shadowedWorldShader_) return false;
-    shadowShader_ = GlShader::create("shadow", shaders::kShadowVertex, shaders::kShadowFragment, error);
-    if (!shadowShader_) return false;
-    skyShader_ = GlShader::create("sky", shaders::kSkyVertex, shaders::kSkyFragment, error);
-    if (!skyShader_) return false;
     spriteShader_ = GlShader::create("sprite", shaders::kSpriteVertex, shaders::kSpriteFragment, error);
     if (!spriteShader_) return false;
 
@@ -74,24 +70,11 @@ bool GlRenderer::initialise(std::string& error) {
     const Image disc = TextureGenerator::softDisc(64);
     particleTexture_ = resources_->createTexture(disc.width, disc.height, disc.rgba.data(), false, true);
 
-    warmUpDriver();
     if (glGetError() != GL_NO_ERROR) {
         error = "OpenGL reported an error while setting up the renderer";
         return false;
     }
     return true;
-}
-
-void GlRenderer::warmUpDriver() {
-    // One tiny draw now, so the driver's lazy first-draw setup happens inside
-    // the setup scope; the next frame's clear wipes the pixel.
-    [[maybe_unused]] const DriverSetupScope driverSetup;
-    glViewport(0, 0, 1, 1);
-    skyShader_->use();
-    glBindVertexArray(emptyArray_);
-    glDrawArrays(GL_TRIANGLES, 0, 3);
-    glBindVertexArray(0);
-    glFinish();
 }
 
 GlRenderer::~GlRenderer() {
@@ -188,18 +171,24 @@ void GlRenderer::endFrame() {
     const glm::ivec2 size = settings_.viewportSize;
     queue_.build();
     uploadInstances();
+    // The driver's one-time set-up of its first draws happens in here.
+    std::optional<DriverSetupScope> driverSetup;
+    if (!drawnOnce_) driverSetup.emplace();
+    drawnOnce_ = true;
+    const bool hasWorld = !queue_.opaqueBatches().empty() || !queue_.transparentBatches().empty();
     const bool shadows = drawShadowMap();
-    activeWorld_ = shadows ? shadowedWorldShader_.get() : worldShader_.get();
+    activeWorld_ = !hasWorld ? nullptr : shadows ? shadowedWorldShader_.get() : worldShader_.get();
+    shadowedFrame_ = shadows;
     glViewport(0, 0, size.x, size.y);
     glDepthMask(GL_TRUE);
     glClearColor(settings_.fog.color.r, settings_.fog.color.g, settings_.fog.color.b, 1.0f);
     glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
-    if (!queue_.opaqueBatches().empty()) {
+    if (!queue_.opaqueBatches().empty() && activeWorld_) {
         bindWorldPass(false);
         drawBatches(queue_.opaqueBatches());
     }
     if (settings_.drawSky) drawSky();
-    if (!queue_.transparentBatches().empty()) {
+    if (!queue_.transparentBatches().empty() && activeWorld_) {
         bindWorldPass(true);
         drawBatches(queue_.transparentBatches());
     }
@@ -217,6 +206,13 @@ void GlRenderer::endFrame() {
     current_.uiQuads = uiBatch_.quadCount();
     finished_ = current_;
     reportGlErrors();
+}
+
+bool GlRenderer::prepareOne() {
+    for (LazyShader* program : {&worldShader_, &skyShader_, &shadowedWorldShader_, &shadowShader_}) {
+        if (program->prepare()) return true;
+    }
+    return false;
 }
 
 Image GlRenderer::readPixels() const {

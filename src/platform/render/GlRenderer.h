@@ -13,6 +13,7 @@
 #include "platform/render/DrawQueue.h"
 #include "platform/render/GlResources.h"
 #include "platform/render/GlShader.h"
+#include "platform/render/LazyShader.h"
 #include "platform/render/Renderer.h"
 #include "platform/render/SpriteBatch.h"
 #include "platform/render/shadow/GlShadowMap.h"
@@ -41,6 +42,8 @@ public:
     void drawText(const Font& font, std::string_view utf8, glm::vec2 position, float pixelSize,
                   const glm::vec4& color, const TextBox& box) override;
     void endFrame() override;
+    // Compiles one program the world will need (the start-up frame draws none of them).
+    bool prepareOne() override;
 
     FrameStats frameStats() const override { return finished_; }
     Image readPixels() const override;
@@ -48,7 +51,6 @@ public:
 private:
     GlRenderer();
     bool initialise(std::string& error);
-    void warmUpDriver();
     TextureId fontAtlas(const Font& font);
     GLuint textureOr(TextureId id, GLuint fallback) const;
 
@@ -64,16 +66,17 @@ private:
     void drawSprites(const SpriteBatch& batch, const glm::mat4& matrix, GLuint defaultTexture, bool depthTested);
     void reportGlErrors();
 
-    std::unique_ptr<GlShader> worldShader_;
-    std::unique_ptr<GlShader> shadowedWorldShader_; // the world with sun shadows
-    std::unique_ptr<GlShader> shadowShader_;
-    const GlShader* activeWorld_ = nullptr;         // the world program of this frame
+    LazyShader worldShader_;
+    LazyShader shadowedWorldShader_; // the world with sun shadows
+    LazyShader shadowShader_;
+    const GlShader* activeWorld_ = nullptr; // the world program of this frame, null without one
+    bool shadowedFrame_ = false;            // activeWorld_ is the shadowed one
     std::unique_ptr<GlShadowMap> shadowMap_;
     bool shadowMapFailed_ = false;
     SunShadowView sunShadow_;
     RenderQuality frameQuality_ = RenderQuality::Low;
-    std::unique_ptr<GlShader> skyShader_;
-    std::unique_ptr<GlShader> spriteShader_;
+    LazyShader skyShader_;
+    std::unique_ptr<GlShader> spriteShader_; // made with the renderer: every frame draws with it
     GLuint instanceBuffer_ = 0;
     GLuint spriteArray_ = 0;
     GLuint spriteVertices_ = 0;
@@ -97,6 +100,7 @@ private:
     FrameStats current_;
     FrameStats finished_;
     int errorsReported_ = 0;
+    bool drawnOnce_ = false;
 };
 
 } // namespace rl

@@ -63,6 +63,9 @@ public:
     virtual void drawText(const Font& font, std::string_view utf8, glm::vec2 position, float pixelSize,
                           const glm::vec4& color, const TextBox& box) = 0;
     virtual void endFrame() = 0;
+    // Between frames: one piece of set-up a later frame would otherwise do
+    // itself; false when nothing is left.
+    virtual bool prepareOne() { return false; }
 
     // Counts for the last finished frame.
     virtual FrameStats frameStats() const = 0;
