@@ -176,6 +176,7 @@ void GlRenderer::endFrame() {
     if (!drawnOnce_) driverSetup.emplace();
     drawnOnce_ = true;
     const bool hasWorld = !queue_.opaqueBatches().empty() || !queue_.transparentBatches().empty();
+    if (drawKeptInterface(size)) return;
     const bool shadows = drawShadowMap();
     activeWorld_ = !hasWorld ? nullptr : shadows ? shadowedWorldShader_.get() : worldShader_.get();
     shadowedFrame_ = shadows;
@@ -199,7 +200,40 @@ void GlRenderer::endFrame() {
     const glm::mat4 pixels{glm::vec4(2.0f / size.x, 0, 0, 0), glm::vec4(0, -2.0f / size.y, 0, 0),
                            glm::vec4(0, 0, 1, 0), glm::vec4(-1, 1, 0, 1)};
     drawSprites(uiBatch_, pixels, resources_->texture(whiteTexture_), false);
+    finishStats();
+}
 
+bool GlRenderer::drawKeptInterface(const glm::ivec2& size) {
+    const bool interfaceOnly = queue_.opaqueBatches().empty() && queue_.transparentBatches().empty() &&
+                               particles_.empty() && !settings_.drawSky;
+    const bool texturesChanged = resources_->textureChanges() != texturesSeen_;
+    texturesSeen_ = resources_->textureChanges();
+    const glm::vec3 clear = settings_.fog.color;
+    const UiFrameCache::Plan plan = uiCache_.plan(interfaceOnly, uiBatch_, size, clear, texturesChanged);
+    if (plan == UiFrameCache::Plan::Draw) return false;
+    if (plan == UiFrameCache::Plan::Capture) {
+        if (!uiCache_.beginCapture(size)) return false;
+        glViewport(0, 0, size.x, size.y);
+        glClearColor(clear.r, clear.g, clear.b, 1.0f);
+        glClear(GL_COLOR_BUFFER_BIT);
+        const glm::mat4 pixels{glm::vec4(2.0f / size.x, 0, 0, 0), glm::vec4(0, -2.0f / size.y, 0, 0),
+                               glm::vec4(0, 0, 1, 0), glm::vec4(-1, 1, 0, 1)};
+        drawSprites(uiBatch_, pixels, resources_->texture(whiteTexture_), false);
+        uiCache_.endCapture();
+        finishStats();
+        keptStats_ = current_;
+    } else {
+        // The picture is what the captured frame drew: its counts stand for this one.
+        current_ = keptStats_;
+    }
+    glViewport(0, 0, size.x, size.y);
+    uiCache_.present();
+    finished_ = current_;
+    reportGlErrors();
+    return true;
+}
+
+void GlRenderer::finishStats() {
     current_.meshesSubmitted = queue_.submittedCount();
     current_.meshesCulled = queue_.culledCount();
     current_.particles = particleBatch_.quadCount();

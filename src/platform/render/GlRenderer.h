@@ -18,6 +18,7 @@
 #include "platform/render/SpriteBatch.h"
 #include "platform/render/shadow/GlShadowMap.h"
 #include "platform/render/shadow/SunShadowFit.h"
+#include "platform/render/uicache/UiFrameCache.h"
 
 namespace rl {
 
@@ -65,6 +66,11 @@ private:
     void drawBatches(const std::vector<DrawBatch>& batches);
     void drawSprites(const SpriteBatch& batch, const glm::mat4& matrix, GLuint defaultTexture, bool depthTested);
     void reportGlErrors();
+    // An interface-only frame equal to the last one: drawn once into the
+    // kept picture, then copied (UiFrameCache); false when it is drawn as usual.
+    bool drawKeptInterface(const glm::ivec2& size);
+    // The frame's counts, once its passes are drawn.
+    void finishStats();
 
     LazyShader worldShader_;
     LazyShader shadowedWorldShader_; // the world with sun shadows
@@ -101,6 +107,9 @@ private:
     FrameStats finished_;
     int errorsReported_ = 0;
     bool drawnOnce_ = false;
+    UiFrameCache uiCache_;
+    std::uint64_t texturesSeen_ = 0; // textureChanges() at the last frame
+    FrameStats keptStats_;          // what the kept interface picture holds
 };
 
 } // namespace rl

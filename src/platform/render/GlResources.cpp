@@ -81,6 +81,7 @@ const GlMesh* GlResources::mesh(MeshId id) const {
 void GlResources::updateTextureRows(TextureId id, int width, int top, int bottom, const std::uint8_t* rgba) {
     const GLuint t = texture(id);
     if (t == 0 || bottom <= top) return;
+    ++textureChanges_;
     glBindTexture(GL_TEXTURE_2D, t);
     glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
     glTexSubImage2D(GL_TEXTURE_2D, 0, 0, top, width, bottom - top, GL_RGBA, GL_UNSIGNED_BYTE,
@@ -89,6 +90,7 @@ void GlResources::updateTextureRows(TextureId id, int width, int top, int bottom
 
 TextureId GlResources::createTexture(int width, int height, const std::uint8_t* rgba, bool repeat, bool mipmaps) {
     if (width <= 0 || height <= 0 || rgba == nullptr) return {};
+    ++textureChanges_;
     GLuint t = 0;
     glGenTextures(1, &t);
     glBindTexture(GL_TEXTURE_2D, t);
@@ -122,6 +124,7 @@ TextureId GlResources::createTexture(int width, int height, const std::uint8_t* 
 void GlResources::releaseTexture(TextureId id) {
     const auto it = textures_.find(id.value);
     if (it == textures_.end()) return;
+    ++textureChanges_;
     glDeleteTextures(1, &it->second);
     textures_.erase(it);
 }

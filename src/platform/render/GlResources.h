@@ -36,8 +36,11 @@ public:
     // holds the whole image, `width` pixels a row.
     void updateTextureRows(TextureId texture, int width, int top, int bottom, const std::uint8_t* rgba);
     GLuint texture(TextureId id) const; // 0 when unknown
+    // Counts texture uploads and releases: a drawn picture may look different once it moved.
+    std::uint64_t textureChanges() const { return textureChanges_; }
 
 private:
+    std::uint64_t textureChanges_ = 0;
     GLuint instanceBuffer_;
     std::uint32_t nextId_ = 1;
     std::unordered_map<std::uint32_t, GlMesh> meshes_;

@@ -225,6 +225,48 @@ TEST_F(GlRendererTest, BlendedDrawsAndParticlesMixWithWhatIsBehind) {
     r.releaseMesh(box);
 }
 
+// Interface-only frames that repeat are copied from a kept picture: what is
+// shown must follow every change, whether the frame before was drawn, kept or
+// copied, and a world under the interface is drawn again.
+TEST_F(GlRendererTest, RepeatedInterfaceFramesShowEveryChange) {
+    GlRenderer& r = *renderer;
+    FrameSettings ui = scene();
+    ui.drawSky = false;
+    ui.fog.color = {0.0f, 0.0f, 0.2f};
+    const MeshId box = r.createMesh(MeshBuilder::box({2, 2, 2}));
+    struct Frame {
+        glm::vec4 quad;
+        bool world;
+        glm::vec3 clear;
+    };
+    const glm::vec4 red{1, 0, 0, 1}, green{0, 1, 0, 1};
+    const glm::vec3 navy{0, 0, 0.2f}, grey{0.5f, 0.5f, 0.5f};
+    const Frame frames[] = {
+        {red, false, navy}, {red, false, navy}, {red, false, navy},       // drawn, kept, copied
+        {green, false, navy}, {green, false, navy}, {green, false, navy}, // a change, then kept again
+        {green, true, navy}, {green, false, navy}, {green, false, navy},  // a world in between
+        {green, false, grey}, {green, false, grey},                       // the background's colour
+    };
+    int index = 0;
+    for (const Frame& f : frames) {
+        SCOPED_TRACE(testing::Message() << "frame " << index++);
+        ui.fog.color = f.clear;
+        r.beginFrame(ui);
+        if (f.world) r.drawMesh(box, {{0.85f, 0.42f, 0.28f, 1}, {}, true, false, {1, 1}}, glm::mat4(1.0f));
+        r.drawQuad({20, 20, 80, 60}, {0, 0, 1, 1}, {}, f.quad);
+        r.endFrame();
+        const Image shot = r.readPixels();
+        const glm::vec3 inside = probe(shot, {60, 50});
+        EXPECT_NEAR(inside.r, f.quad.r * 255.0f, 2.0f);
+        EXPECT_NEAR(inside.g, f.quad.g * 255.0f, 2.0f);
+        const glm::vec3 corner = probe(shot, {kWidth - 10, kHeight - 10});
+        if (!f.world) EXPECT_NEAR(corner.b, f.clear.b * 255.0f, 2.0f);
+        EXPECT_EQ(r.frameStats().uiQuads, 1) << "a copied frame counts what it shows";
+        EXPECT_GE(r.frameStats().drawCalls, 1);
+    }
+    r.releaseMesh(box);
+}
+
 TEST_F(GlRendererTest, TinyAndZeroViewportsStillRender) {
     GlRenderer& r = *renderer;
     for (const glm::ivec2 size : {glm::ivec2(1, 1), glm::ivec2(0, 0), glm::ivec2(0, 300)}) {

@@ -1,0 +1,121 @@
+#include "platform/render/uicache/UiFrameCache.h"
+
+#include <cstring>
+#include <cstdlib>
+#include <cstdio>
+
+#include "platform/engine/Log.h"
+
+namespace rl {
+
+namespace {
+
+template <typename T>
+bool sameBytes(const std::vector<T>& a, const std::vector<T>& b) {
+    return a.size() == b.size() && (a.empty() || std::memcmp(a.data(), b.data(), a.size() * sizeof(T)) == 0);
+}
+
+bool sameRuns(const std::vector<SpriteRun>& a, const std::vector<SpriteRun>& b) {
+    if (a.size() != b.size()) return false;
+    for (std::size_t i = 0; i < a.size(); ++i) {
+        if (a[i].texture.value != b[i].texture.value || a[i].blend != b[i].blend || a[i].firstIndex != b[i].firstIndex ||
+            a[i].indexCount != b[i].indexCount) {
+            return false;
+        }
+    }
+    return true;
+}
+
+} // namespace
+
+UiFrameCache::~UiFrameCache() { release(); }
+
+void UiFrameCache::release() {
+    if (framebuffer_ != 0) glDeleteFramebuffers(1, &framebuffer_);
+    if (color_ != 0) glDeleteRenderbuffers(1, &color_);
+    framebuffer_ = 0;
+    color_ = 0;
+    bufferSize_ = glm::ivec2(0);
+    held_ = false;
+}
+
+UiFrameCache::Plan UiFrameCache::plan(bool interfaceOnly, const SpriteBatch& ui, glm::ivec2 size, glm::vec3 clear,
+                                      bool texturesChanged) {
+    if (!interfaceOnly) {
+        remembered_ = false;
+        held_ = false;
+        return Plan::Draw;
+    }
+    if (!texturesChanged && remembered_ && sameAsLast(ui, size, clear)) {
+        if (held_) return Plan::Copy;
+        if (!failed_) return Plan::Capture;
+        return Plan::Draw;
+    }
+    remember(ui, size, clear);
+    held_ = false;
+    return Plan::Draw;
+}
+
+bool UiFrameCache::sameAsLast(const SpriteBatch& ui, glm::ivec2 size, glm::vec3 clear) const {
+    return size == size_ && clear == clear_ && sameRuns(ui.runs(), runs_) && sameBytes(ui.indices(), indices_) &&
+           sameBytes(ui.vertices(), vertices_);
+}
+
+void UiFrameCache::remember(const SpriteBatch& ui, glm::ivec2 size, glm::vec3 clear) {
+    vertices_ = ui.vertices();
+    indices_ = ui.indices();
+    runs_ = ui.runs();
+    size_ = size;
+    clear_ = clear;
+    remembered_ = true;
+}
+
+bool UiFrameCache::beginCapture(glm::ivec2 size) {
+    if (bufferSize_ != size) {
+        release();
+        GLint a=0,r=0; glGetFramebufferAttachmentParameteriv(GL_FRAMEBUFFER, GL_BACK, GL_FRAMEBUFFER_ATTACHMENT_ALPHA_SIZE, &a);
+        glGetFramebufferAttachmentParameteriv(GL_FRAMEBUFFER, GL_BACK, GL_FRAMEBUFFER_ATTACHMENT_RED_SIZE, &r);
+        fprintf(stderr, "default fb r %d a %d\n", r, a);
+        glGenFramebuffers(1, &framebuffer_);
+        glBindFramebuffer(GL_FRAMEBUFFER, framebuffer_);
+        if (getenv("TMP_BGRA")) {
+            glGenTextures(1, &color_);
+            glBindTexture(GL_TEXTURE_2D, color_);
+            glTexImage2D(GL_TEXTURE_2D, 0, 0x80E1, size.x, size.y, 0, 0x80E1, GL_UNSIGNED_BYTE, nullptr);
+            glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, color_, 0);
+            fprintf(stderr, "err %x\n", glGetError());
+        } else {
+        glGenRenderbuffers(1, &color_);
+        glBindRenderbuffer(GL_RENDERBUFFER, color_);
+        glRenderbufferStorage(GL_RENDERBUFFER, getenv("TMP_RGB") ? GL_RGB8 : GL_RGBA8, size.x, size.y);
+        glBindRenderbuffer(GL_RENDERBUFFER, 0);
+        glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_RENDERBUFFER, color_);
+        }
+        const bool complete = glCheckFramebufferStatus(GL_FRAMEBUFFER) == GL_FRAMEBUFFER_COMPLETE;
+        glBindFramebuffer(GL_FRAMEBUFFER, 0);
+        if (!complete) {
+            release();
+            failed_ = true;
+            logLine("render: no framebuffer to keep the interface in; it is drawn every frame");
+            return false;
+        }
+        bufferSize_ = size;
+    }
+    glBindFramebuffer(GL_FRAMEBUFFER, framebuffer_);
+    return true;
+}
+
+void UiFrameCache::endCapture() {
+    glBindFramebuffer(GL_FRAMEBUFFER, 0);
+    held_ = true;
+}
+
+void UiFrameCache::present() const {
+    glBindFramebuffer(GL_READ_FRAMEBUFFER, framebuffer_);
+    glBindFramebuffer(GL_DRAW_FRAMEBUFFER, 0);
+    glBlitFramebuffer(0, 0, bufferSize_.x, bufferSize_.y, 0, 0, bufferSize_.x, bufferSize_.y, GL_COLOR_BUFFER_BIT,
+                      GL_NEAREST);
+    glBindFramebuffer(GL_FRAMEBUFFER, 0);
+}
+
+} // namespace rl
