@@ -9,6 +9,8 @@ struct SweepCollector : btCollisionWorld::ClosestConvexResultCallback {
         : ClosestConvexResultCallback(from, to), filter(f), direction((to - from).normalized()) {}
     bool needsCollision(btBroadphaseProxy* proxy) const override { return filter.accepts(proxy); }
     btScalar addSingleResult(btCollisionWorld::LocalConvexResult& r, bool normalInWorldSpace) override {
+        const int child = r.m_localShapeInfo ? r.m_localShapeInfo->m_triangleIndex : -1;
+        if (!filter.acceptsPart(*r.m_hitCollisionObject, child)) return m_closestHitFraction;
         const btVector3 n = normalInWorldSpace
                                 ? r.m_hitNormalLocal
                                 : r.m_hitCollisionObject->getWorldTransform().getBasis() * r.m_hitNormalLocal;
@@ -24,13 +26,15 @@ struct SweepCollector : btCollisionWorld::ClosestConvexResultCallback {
 struct OverlapCollector : btCollisionWorld::ContactResultCallback {
     OverlapCollector(const QueryFilter& f, const btCollisionObject* s) : filter(f), self(s) {}
     bool needsCollision(btBroadphaseProxy* proxy) const override { return filter.accepts(proxy); }
-    btScalar addSingleResult(btManifoldPoint& cp, const btCollisionObjectWrapper* a, int, int,
-                             const btCollisionObjectWrapper*, int, int) override {
+    btScalar addSingleResult(btManifoldPoint& cp, const btCollisionObjectWrapper* a, int, int indexA,
+                             const btCollisionObjectWrapper* b, int, int indexB) override {
+        const bool selfIsA = a->getCollisionObject() == self;
+        if (!filter.acceptsPart(*(selfIsA ? b : a)->getCollisionObject(), selfIsA ? indexB : indexA)) return 0;
         const btScalar d = cp.getDistance();
         if (d >= deepest) return 0;
         deepest = d;
         // Bullet's normal points from B to A.
-        push = a->getCollisionObject() == self ? cp.m_normalWorldOnB : -cp.m_normalWorldOnB;
+        push = selfIsA ? cp.m_normalWorldOnB : -cp.m_normalWorldOnB;
         return 0;
     }
     QueryFilter filter;

@@ -4,6 +4,7 @@
 #include "platform/physics/BoxCollider.h"
 #include "platform/physics/CapsuleCollider.h"
 #include "platform/physics/CharacterMotor.h"
+#include "platform/physics/ColliderGroup.h"
 #include "platform/physics/MeshCollider.h"
 #include "platform/physics/PhysicsWorld.h"
 #include "platform/physics/Rigidbody.h"
@@ -20,6 +21,7 @@ void registerPhysicsTypes() {
     TerrainCollider::staticType();
     Rigidbody::staticType();
     CharacterMotor::staticType();
+    ColliderGroup::staticType();
 }
 
 void installPhysics(World& world) {

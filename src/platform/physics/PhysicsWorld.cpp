@@ -98,7 +98,7 @@ RayHit toRayHit(const RaySetup& ray, const RayCollector::Hit& hit) {
     n = nl > 1e-12f ? n / nl : -ray.direction;
     out.normal = glm::dot(n, ray.direction) > 0.0f ? -n : n;
     out.collider = PhysicsWorldImpl::colliderOf(*hit.object, hit.child);
-    out.object = PhysicsWorldImpl::gameObjectOf(*hit.object);
+    out.object = PhysicsWorldImpl::gameObjectOf(*hit.object, hit.child);
     return out;
 }
 
@@ -110,7 +110,9 @@ struct SphereContacts : btCollisionWorld::ContactResultCallback {
         if (cp.getDistance() > 0.0f) return 0;
         const bool probeIsA = a->getCollisionObject() == probe;
         const btCollisionObject& other = *(probeIsA ? b : a)->getCollisionObject();
-        Collider* c = PhysicsWorldImpl::colliderOf(other, probeIsA ? indexB : indexA);
+        const int child = probeIsA ? indexB : indexA;
+        if (!filter.acceptsPart(other, child)) return 0;
+        Collider* c = PhysicsWorldImpl::colliderOf(other, child);
         if (c && std::find(found.begin(), found.end(), c) == found.end()) found.push_back(c);
         return 0;
     }

@@ -41,21 +41,22 @@ bool sameLocal(const Transform& a, const Transform& b) {
 }
 } // namespace
 
-bool samePlacement(const ColliderProxy& p) {
-    const std::vector<PlacementLink>& chain = p.placedFrom;
+bool samePlacement(const std::vector<PlacementLink>& chain, const GameObject& from, const GameObject* stop) {
     std::size_t i = 0;
-    for (const GameObject* o = &p.collider->gameObject(); o; o = o->parent(), ++i) {
-        if (i >= chain.size() || chain[i].object != o || !sameLocal(chain[i].local, o->transform())) return false;
+    for (const GameObject* o = &from; o != stop; o = o->parent(), ++i) {
+        if (!o || i >= chain.size() || chain[i].object != o || !sameLocal(chain[i].local, o->transform())) return false;
     }
-    return i == chain.size() && i > 0;
+    return i == chain.size() && (i > 0 || stop);
 }
 
-void recordPlacement(ColliderProxy& p) {
-    p.placedFrom.clear();
-    for (const GameObject* o = &p.collider->gameObject(); o; o = o->parent()) {
-        p.placedFrom.push_back({o, o->transform()});
-    }
+void recordPlacement(std::vector<PlacementLink>& chain, const GameObject& from, const GameObject* stop) {
+    chain.clear();
+    for (const GameObject* o = &from; o && o != stop; o = o->parent()) chain.push_back({o, o->transform()});
 }
+
+bool samePlacement(const ColliderProxy& p) { return samePlacement(p.placedFrom, p.collider->gameObject(), nullptr); }
+
+void recordPlacement(ColliderProxy& p) { recordPlacement(p.placedFrom, p.collider->gameObject(), nullptr); }
 
 Pose shapePose(const GameObject& object, const glm::vec3& offset) {
     const glm::quat rotation = object.rotation();
@@ -132,10 +133,16 @@ void PhysicsWorldImpl::detachAll() {
         p->collider->link_.world = nullptr;
         p->collider->link_.proxy = nullptr;
     }
+    for (auto& g : groups) {
+        world.removeCollisionObject(&g->object);
+        g->group->impl_ = nullptr;
+        g->group->proxy_ = nullptr;
+    }
     pendingBodies.clear();
     pendingColliders.clear();
     bodies.clear();
     colliders.clear();
+    groups.clear();
 }
 
 // ------------------------------------------------------------ building
@@ -178,6 +185,10 @@ void PhysicsWorldImpl::build(ColliderProxy& p) {
             rebuildCompound(*b);
             return;
         }
+        if (GroupProxy* g = groupFor(p)) {
+            join(*g, p);
+            return;
+        }
     }
     placeAlone(p);
 }
@@ -192,6 +203,7 @@ void PhysicsWorldImpl::unbuild(ColliderProxy& p) {
         p.body = nullptr;
         rebuildCompound(*b);
     }
+    if (p.group) leave(p);
     p.shape.clear();
     p.built = false;
 }
@@ -223,9 +235,11 @@ void PhysicsWorldImpl::sync() {
     // A rebuild can move a proxy's slot only through removal, which sync never does.
     for (std::size_t i = 0; i < colliders.size(); ++i) syncCollider(*colliders[i]);
     for (std::size_t i = 0; i < bodies.size(); ++i) syncBody(*bodies[i]);
+    syncGroups();
 }
 
 void PhysicsWorldImpl::syncCollider(ColliderProxy& p) {
+    if (p.group) return; // its group's sync
     const Collider& c = *p.collider;
     const GameObject& o = c.gameObject();
     if (c.shapeKey() != p.key || c.isTrigger != p.trigger) {
@@ -279,6 +293,13 @@ Collider* PhysicsWorldImpl::colliderOf(const btCollisionObject& object, int chil
         }
         return b->parts.empty() ? nullptr : b->parts.front()->collider;
     }
+    case ProxyKind::Group: {
+        const auto* g = static_cast<const GroupProxy*>(object.getUserPointer());
+        if (childIndex >= 0 && static_cast<std::size_t>(childIndex) < g->parts.size()) {
+            return g->parts[childIndex]->collider;
+        }
+        return nullptr;
+    }
     }
     return nullptr;
 }
@@ -288,12 +309,17 @@ BodyProxy* PhysicsWorldImpl::bodyOf(const btCollisionObject& object) {
     return static_cast<BodyProxy*>(object.getUserPointer());
 }
 
-GameObject* PhysicsWorldImpl::gameObjectOf(const btCollisionObject& object) {
+GameObject* PhysicsWorldImpl::gameObjectOf(const btCollisionObject& object, int childIndex) {
     switch (static_cast<ProxyKind>(object.getUserIndex())) {
     case ProxyKind::Collider:
         return &static_cast<Collider*>(object.getUserPointer())->gameObject();
     case ProxyKind::Body:
         return &static_cast<BodyProxy*>(object.getUserPointer())->rigidbody->gameObject();
+    case ProxyKind::Group: {
+        // The part struck, as if it stood alone.
+        Collider* c = colliderOf(object, childIndex);
+        return c ? &c->gameObject() : nullptr;
+    }
     }
     return nullptr;
 }

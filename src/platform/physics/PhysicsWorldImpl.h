@@ -10,8 +10,10 @@
 
 namespace rl {
 
+class ColliderGroup;
 class Rigidbody;
 struct BodyProxy;
+struct GroupProxy;
 
 struct Pose {
     glm::vec3 position{0.0f};
@@ -27,7 +29,7 @@ inline constexpr int kMovedGroup = btBroadphaseProxy::KinematicFilter;
 inline constexpr int kNotFixedMask = btBroadphaseProxy::AllFilter ^ (kFixedGroup | kMovedGroup);
 
 // Tells what a Bullet object stands for (its user index).
-enum class ProxyKind : int { Collider = 1, Body = 2 };
+enum class ProxyKind : int { Collider = 1, Body = 2, Group = 3 };
 
 // One object on the way from a collider up to its root, with the local
 // placement it had when the proxy's pose and scale were last derived.
@@ -42,11 +44,13 @@ struct ColliderProxy {
     BuiltShape shape;
     std::unique_ptr<btCollisionObject> object; // a placement of its own...
     BodyProxy* body = nullptr;                 // ...or a part of this body
+    GroupProxy* group = nullptr;               // ...or a child of this group's compound
     ShapeKey key{};
     glm::vec3 scale{1.0f};
     bool trigger = false;
-    Pose pose; // last placement given to Bullet
-    // The hierarchy pose and scale were derived from; empty when unknown.
+    Pose pose; // last placement given to Bullet (in a group: the child's, in the group's frame)
+    // The hierarchy pose and scale were derived from (in a group: up to the
+    // group's object, exclusive); empty when unknown.
     // Unchanged locals up the chain mean an unchanged pose and scale, which
     // spares the matrix walks for the many colliders that did not move.
     std::vector<PlacementLink> placedFrom;
@@ -72,6 +76,20 @@ struct BodyProxy {
     std::size_t slot = 0;
 };
 
+// One compound Bullet object for the colliders of a ColliderGroup, placed
+// with the group's object; each part a child, in `parts` order.
+struct GroupProxy {
+    ColliderGroup* group = nullptr;
+    btCompoundShape compound{false};
+    btCollisionObject object;
+    std::vector<ColliderProxy*> parts;
+    int layer = 0;                         // every part's; the group's when made
+    Pose pose;
+    glm::vec3 scale{1.0f};                 // the group object's lossy scale
+    std::vector<PlacementLink> placedFrom; // the group object up to its root
+    std::size_t slot = 0;
+};
+
 struct PhysicsWorldImpl {
     PhysicsWorldImpl();
     ~PhysicsWorldImpl();
@@ -84,6 +102,7 @@ struct PhysicsWorldImpl {
 
     std::vector<std::unique_ptr<ColliderProxy>> colliders;
     std::vector<std::unique_ptr<BodyProxy>> bodies;
+    std::vector<std::unique_ptr<GroupProxy>> groups;
     std::vector<ColliderProxy*> pendingColliders;
     std::vector<BodyProxy*> pendingBodies;
     double accumulator = 0.0;
@@ -96,6 +115,8 @@ struct PhysicsWorldImpl {
     void add(Rigidbody& r, PhysicsWorld& owner);
     void remove(Rigidbody& r);
     void detachAll();
+    // The colliders below the group leave it and join again at the next flush.
+    void regroup(ColliderGroup& g);
 
     // Builds what was registered or refreshed since the last flush.
     void flush();
@@ -104,7 +125,7 @@ struct PhysicsWorldImpl {
 
     // Resolves a Bullet object (and a compound child index) to its collider.
     static Collider* colliderOf(const btCollisionObject& object, int childIndex);
-    static GameObject* gameObjectOf(const btCollisionObject& object);
+    static GameObject* gameObjectOf(const btCollisionObject& object, int childIndex);
     static BodyProxy* bodyOf(const btCollisionObject& object);
 
 private:
@@ -117,6 +138,11 @@ private:
     void configure(BodyProxy& b);
     void syncCollider(ColliderProxy& p);
     void syncBody(BodyProxy& b);
+    GroupProxy* groupFor(const ColliderProxy& p);
+    void join(GroupProxy& g, ColliderProxy& p);
+    void leave(ColliderProxy& p);
+    void syncGroup(GroupProxy& g, std::vector<ColliderProxy*>& rebuild);
+    void syncGroups();
     void writeBack();
     void sweepFastBodies(float seconds);
     BodyProxy* builtBodyFor(const Collider& c) const;
@@ -125,6 +151,9 @@ private:
 // Whether the hierarchy above the collider still holds what placedFrom recorded.
 bool samePlacement(const ColliderProxy& p);
 void recordPlacement(ColliderProxy& p);
+// The same for the chain from `from` up to `stop` (exclusive; null: the root).
+bool samePlacement(const std::vector<PlacementLink>& chain, const GameObject& from, const GameObject* stop);
+void recordPlacement(std::vector<PlacementLink>& chain, const GameObject& from, const GameObject* stop);
 
 // World placement of a collider's shape: object pose, shape offset rotated in.
 Pose shapePose(const GameObject& object, const glm::vec3& offset);

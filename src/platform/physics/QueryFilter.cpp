@@ -25,11 +25,24 @@ bool QueryFilter::accepts(const btCollisionObject& object) const {
         owner = &b->rigidbody->gameObject();
         break;
     }
+    case ProxyKind::Group: {
+        // Every part is on the group's layer; parts inside a skipped
+        // hierarchy below the group are sorted out child by child.
+        const auto* g = static_cast<const GroupProxy*>(object.getUserPointer());
+        if ((layers & layerBit(g->layer)) == 0) return false;
+        return !(skipHierarchy && g->group->gameObject().isDescendantOf(*skipHierarchy));
+    }
     default:
         return false; // query probes and anything not ours
     }
     if ((layers & layerBit(owner->layer())) == 0) return false;
     return !(skipHierarchy && owner->isDescendantOf(*skipHierarchy));
+}
+
+bool QueryFilter::acceptsPart(const btCollisionObject& object, int child) const {
+    if (!skipHierarchy || static_cast<ProxyKind>(object.getUserIndex()) != ProxyKind::Group) return true;
+    const Collider* c = PhysicsWorldImpl::colliderOf(object, child);
+    return c && !c->gameObject().isDescendantOf(*skipHierarchy);
 }
 
 btScalar RayCollector::addSingleResult(btCollisionWorld::LocalRayResult& result, bool normalInWorldSpace) {
@@ -39,6 +52,7 @@ btScalar RayCollector::addSingleResult(btCollisionWorld::LocalRayResult& result,
     const int child = result.m_localShapeInfo && result.m_collisionObject->getCollisionShape()->isCompound()
                           ? result.m_localShapeInfo->m_triangleIndex
                           : -1;
+    if (!filter.acceptsPart(*result.m_collisionObject, child)) return m_closestHitFraction;
     const Hit hit{result.m_hitFraction, normal, result.m_collisionObject, child};
     m_collisionObject = result.m_collisionObject;
     if (all) {
@@ -89,19 +103,33 @@ struct BroadphaseRay : btBroadphaseRayCallback {
         if (!out.needsCollision(object->getBroadphaseHandle())) return true;
         const btCollisionShape& shape = *object->getCollisionShape();
         const btTransform& placed = object->getWorldTransform();
+        if (static_cast<ProxyKind>(object->getUserIndex()) == ProxyKind::Group) {
+            // A group's children are primitives: each in closed form, as if alone.
+            const auto& compound = static_cast<const btCompoundShape&>(shape);
+            for (int i = 0; i < compound.getNumChildShapes(); ++i) {
+                btCollisionWorld::LocalShapeInfo part{-1, i};
+                cast(*object, *compound.getChildShape(i), placed * compound.getChildTransform(i), &part);
+            }
+            return true;
+        }
         if (!isPrimitive(shape)) {
             const btTransform start(btQuaternion::getIdentity(), from), end(btQuaternion::getIdentity(), to);
             btCollisionWorld::rayTestSingle(start, end, object, &shape, placed, out);
             return true;
         }
+        cast(*object, shape, placed, nullptr);
+        return true;
+    }
+
+    void cast(const btCollisionObject& object, const btCollisionShape& shape, const btTransform& placed,
+              btCollisionWorld::LocalShapeInfo* part) {
         const btTransform local = placed.inverse();
         const btVector3 localFrom = local * from;
         const auto hit = primitiveHit(shape, localFrom, local * to - localFrom);
         if (hit && (out.all || hit->fraction < out.m_closestHitFraction)) {
-            btCollisionWorld::LocalRayResult result(object, nullptr, placed.getBasis() * hit->normal, hit->fraction);
+            btCollisionWorld::LocalRayResult result(&object, part, placed.getBasis() * hit->normal, hit->fraction);
             out.addSingleResult(result, true);
         }
-        return true;
     }
 
     btVector3 from, to;

@@ -20,6 +20,9 @@ struct QueryFilter {
     const btCollisionObject* skipObject = nullptr;
 
     bool accepts(const btCollisionObject& object) const;
+    // A child of an accepted compound: whether that part is wanted too (a
+    // group's parts may lie partly inside skipHierarchy).
+    bool acceptsPart(const btCollisionObject& object, int child) const;
     bool accepts(const btBroadphaseProxy* proxy) const {
         return accepts(*static_cast<const btCollisionObject*>(proxy->m_clientObject));
     }
