@@ -39,6 +39,13 @@
 namespace rl::bench {
 namespace {
 
+// The timed frames, in a function of their own so an instruction counter
+// can count them apart from the set-up: valgrind --tool=callgrind
+// --toggle-collect='rl::bench::(anonymous namespace)::timedFrames*'
+[[gnu::noinline]] void timedFrames(benchmark::State& state, World& world) {
+    for (auto _ : state) world.frame(kStep);
+}
+
 void levelFrame(benchmark::State& state, int enemies, bool alerted) {
     LevelWorld level;
     World& world = level.world;
@@ -74,7 +81,7 @@ void levelFrame(benchmark::State& state, int enemies, bool alerted) {
     }
     level.seconds(1.0f); // and set off
 
-    for (auto _ : state) world.frame(kStep);
+    timedFrames(state, world);
 
     const auto alive = livingEnemies(world).size();
     state.counters["living_enemies"] = static_cast<double>(alive);

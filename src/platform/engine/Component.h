@@ -86,6 +86,7 @@ private:
     bool destroyPending_ = false;
     std::size_t liveIndex_ = 0;
     std::size_t tickIndex_ = 0;
+    std::size_t startIndex_ = 0;
     bool quietUpdate_ = false;
     bool quietLateUpdate_ = false;
     int routineCount_ = 0;

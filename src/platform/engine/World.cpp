@@ -63,12 +63,14 @@ void World::forEachTicking(Fn&& fn) {
 }
 
 void World::runStart() {
-    const std::size_t count = live_.size();
-    for (std::size_t i = 0; i < count; ++i) {
-        Component* c = live_[i];
+    const std::size_t count = unstarted_.size();
+    for (std::size_t i = 0; i < count && i < unstarted_.size(); ++i) {
+        Component* c = unstarted_[i];
         if (!c || c->started_ || !c->created_ || !c->enabled_ || c->destroyPending_) continue;
         if (!c->gameObject_->activeInHierarchy_ || c->gameObject_->destroyPending_) continue;
         c->started_ = true;
+        unstarted_[i] = nullptr;
+        liveDirty_ = true;
         c->onStart();
     }
 }
@@ -473,6 +475,10 @@ void World::addLive(Component& c) {
     live_.push_back(&c);
     c.tickIndex_ = ticking_.size();
     ticking_.push_back(&c);
+    if (!c.started_) {
+        c.startIndex_ = unstarted_.size();
+        unstarted_.push_back(&c);
+    }
 }
 
 void World::unregister(Component& c) {
@@ -484,6 +490,10 @@ void World::unregister(Component& c) {
         ticking_[c.tickIndex_] = nullptr;
         liveDirty_ = true;
     }
+    if (c.startIndex_ < unstarted_.size() && unstarted_[c.startIndex_] == &c) {
+        unstarted_[c.startIndex_] = nullptr;
+        liveDirty_ = true;
+    }
 }
 
 void World::compactLive() {
@@ -492,6 +502,8 @@ void World::compactLive() {
     for (std::size_t i = 0; i < live_.size(); ++i) live_[i]->liveIndex_ = i;
     std::erase(ticking_, nullptr);
     for (std::size_t i = 0; i < ticking_.size(); ++i) ticking_[i]->tickIndex_ = i;
+    std::erase(unstarted_, nullptr);
+    for (std::size_t i = 0; i < unstarted_.size(); ++i) unstarted_[i]->startIndex_ = i;
     liveDirty_ = false;
 }
 

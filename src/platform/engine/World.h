@@ -155,6 +155,9 @@ private:
     std::vector<Component*> live_; // creation order; null slots compacted after destruction
     // The live components that may still have per-frame work, in the same order.
     std::vector<Component*> ticking_;
+    // The live components not started yet, in the same order: a frame looks
+    // only at these for one to start, not at every live component.
+    std::vector<Component*> unstarted_;
     std::vector<Ref<GameObject>> destroyObjects_;
     std::vector<Ref<Component>> destroyComponents_;
     std::multimap<FramePhase, std::function<void()>> hooks_;
