@@ -5,6 +5,7 @@
 
 #include "platform/engine/GameObject.h"
 #include "platform/physics/CharacterSweep.h"
+#include "platform/physics/OpenGround.h"
 #include "platform/physics/PhysicsWorld.h"
 #include "platform/physics/PhysicsWorldImpl.h"
 
@@ -15,6 +16,9 @@ RL_DEFINE_COMPONENT(CharacterMotor)
 namespace {
 constexpr int kSlideIterations = 4;
 const glm::vec3 kUp(0.0f, 1.0f, 0.0f);
+// Room left round everything a move could sweep when looking for open
+// ground: more than the skin and Bullet's shape margins.
+constexpr float kOpenMargin = 0.1f;
 } // namespace
 
 struct CharacterMotor::Slide {
@@ -79,26 +83,83 @@ int CharacterMotor::Move(const glm::vec3& motion) {
     filter.layers = static_cast<LayerMask>(collisionMask);
     filter.skipHierarchy = &o;
     filter.skipDynamicBodies = true;
-    const CharacterSweep sweep(impl.world, *p->object, before.rotation, filter);
-
-    const glm::vec3 start = sweep.pushOut(before.position, skinWidth);
     const auto& capsule = static_cast<const btCapsuleShape&>(*p->shape.shape);
-    const float feet = start.y - capsule.getHalfHeight() - capsule.getRadius();
+    const float toFeet = capsule.getHalfHeight() + capsule.getRadius();
     const bool walking = glm::length(glm::vec2(motion.x, motion.z)) > 1e-6f;
-    Outcome result = attempt(sweep, start, motion, feet, grounded_ && walking && stepOffset > 0.0f);
-    // A step up that ends on a slope too steep to stand on is a way up it: refuse.
-    if (result.stepped && result.steepLanding && result.end.y > start.y + 1e-4f) {
-        result = attempt(sweep, start, motion, feet, false);
+
+    Outcome result;
+    filter.skipObject = p->object.get();
+    if (const auto open = openAround(impl.world, filter, before, motion, toFeet, capsule.getRadius())) {
+        result = attemptInOpen(before.position, motion, toFeet, open->top, walking);
+    } else {
+        filter.skipObject = nullptr;
+        const CharacterSweep sweep(impl.world, *p->object, before.rotation, filter);
+        const glm::vec3 start = sweep.pushOut(before.position, skinWidth);
+        const float feet = start.y - toFeet;
+        result = attempt(sweep, start, motion, feet, grounded_ && walking && stepOffset > 0.0f);
+        // A step up that ends on a slope too steep to stand on is a way up it: refuse.
+        if (result.stepped && result.steepLanding && result.end.y > start.y + 1e-4f) {
+            result = attempt(sweep, start, motion, feet, false);
+        }
     }
     grounded_ = result.grounded;
     flags_ = result.flags;
 
     o.setPosition(o.position() + (result.end - before.position));
     p->pose = shapePose(o, p->shape.offset);
-    p->placedFrom.clear();
+    // Placed here and now: the next sync has nothing to do for it, unless
+    // its scale changed (the shape is built at the old one).
+    if (o.lossyScale() == p->scale) {
+        recordPlacement(*p);
+    } else {
+        p->placedFrom.clear();
+    }
     p->object->setWorldTransform(toBt(p->pose.position, p->pose.rotation));
     impl.world.updateSingleAabb(p->object.get());
     return flags_;
+}
+
+std::optional<OpenGround> CharacterMotor::openAround(btCollisionWorld& world, const QueryFilter& filter,
+                                                    const Pose& before, const glm::vec3& motion, float toFeet,
+                                                    float capsuleRadius) const {
+    // An upright capsule only; everything a move of it could reach, and then some.
+    if ((before.rotation * kUp).y < 1.0f - 1e-6f) return std::nullopt;
+    const float step = std::max(stepOffset, 0.0f);
+    const float pad = capsuleRadius + std::max(skinWidth, 0.0f) + kOpenMargin;
+    const glm::vec3 start = before.position;
+    const glm::vec3 end = start + glm::vec3(motion.x, 0.0f, motion.z);
+    glm::vec3 lo = glm::min(start, end) - glm::vec3(pad, 0.0f, pad);
+    glm::vec3 hi = glm::max(start, end) + glm::vec3(pad, 0.0f, pad);
+    lo.y = start.y - toFeet - 2.0f * step - std::max(0.0f, -motion.y) - kOpenMargin;
+    hi.y = start.y + toFeet + step + std::max(0.0f, motion.y) + kOpenMargin;
+    return openGround(world, filter, lo, hi, start, end, pad, start.y - toFeet);
+}
+
+// The sweeps of attempt() on open ground, answered in closed form: nothing
+// above or around, at most flat tops below. The same steps in the same order.
+CharacterMotor::Outcome CharacterMotor::attemptInOpen(const glm::vec3& start, const glm::vec3& motion, float toFeet,
+                                                      std::optional<float> ground, bool walking) const {
+    Outcome out;
+    glm::vec3 pos = start;
+    const float climbed = grounded_ && walking && stepOffset > 0.0f ? stepOffset : 0.0f;
+    pos.y += climbed;
+    out.stepped = climbed > 1e-5f;
+    pos += glm::vec3(motion.x, 0.0f, motion.z);
+    if (motion.y > 0.0f) pos.y += motion.y;
+    const float down = climbed + std::max(0.0f, -motion.y);
+    const float reach = down + (grounded_ && motion.y <= 0.0f ? stepOffset : 0.0f);
+    if (reach > 1e-6f) {
+        const float gap = ground ? pos.y - toFeet - *ground : reach + 1.0f;
+        if (gap <= reach) {
+            pos.y -= std::max(0.0f, gap - skinWidth);
+            out.grounded = true;
+            out.flags |= kCollidedBelow;
+        } else {
+            pos.y -= down;
+        }
+    }
+    out.end = pos;
+    return out;
 }
 
 CharacterMotor::Outcome CharacterMotor::attempt(const CharacterSweep& sweep, const glm::vec3& start,

@@ -13,11 +13,18 @@
 // that one advances inside the simulation step, so a move would land a
 // step later and depend on the frame's substep count; this one answers each
 // Move() at once, the same way every time, with grounded state to match.
+#include <optional>
+
 #include "platform/physics/Collider.h"
+
+class btCollisionWorld;
 
 namespace rl {
 
 class CharacterSweep;
+struct OpenGround;
+struct Pose;
+struct QueryFilter;
 struct SweepHit;
 
 class CharacterMotor : public Collider {
@@ -48,6 +55,10 @@ public:
 
 private:
     struct Outcome;
+    std::optional<OpenGround> openAround(btCollisionWorld& world, const QueryFilter& filter, const Pose& before,
+                                         const glm::vec3& motion, float toFeet, float capsuleRadius) const;
+    Outcome attemptInOpen(const glm::vec3& start, const glm::vec3& motion, float toFeet, std::optional<float> ground,
+                          bool walking) const;
     Outcome attempt(const CharacterSweep& sweep, const glm::vec3& start, const glm::vec3& motion, float feet,
                     bool stepUp) const;
     struct Slide;

@@ -1,7 +1,6 @@
 // The compound Bullet objects behind ColliderGroups: parts joining and
 // leaving, and the per-frame placement of the compound and its children.
 #include <algorithm>
-#include <optional>
 
 #include "platform/engine/GameObject.h"
 #include "platform/physics/ColliderGroup.h"
@@ -22,37 +21,46 @@ bool primitive(const btCollisionShape& shape) {
            (type == CAPSULE_SHAPE_PROXYTYPE && static_cast<const btCapsuleShape&>(shape).getUpAxis() == 1);
 }
 
-// The part's shape placement in the group object's frame (position, rotation,
-// no scale), from the local placements between them; the group's lossy scale
-// stretches the offsets as its world matrix would. Null when the part no
-// longer lies below the group.
-std::optional<Pose> poseInGroup(const GroupProxy& g, const ColliderProxy& p) {
-    const GameObject* top = &g.group->gameObject();
-    glm::mat4 m(1.0f);
-    glm::quat q(1.0f, 0.0f, 0.0f, 0.0f);
-    const GameObject* o = &p.collider->gameObject();
-    for (; o && o != top; o = o->parent()) {
-        m = o->transform().localMatrix() * m;
-        q = o->transform().localRotation * q;
+// The part's shape placement in the group object's frame (position,
+// rotation, no scale), from the local placements recorded from it up to the
+// group (the part first), composed as the objects' matrices would; the
+// group's lossy scale stretches the offsets as its world matrix would.
+Pose poseInGroup(const GroupProxy& g, const ColliderProxy& p) {
+    glm::vec3 position(0.0f);
+    glm::quat rotation(1.0f, 0.0f, 0.0f, 0.0f);
+    for (const PlacementLink& link : p.placedFrom) {
+        const Transform& t = link.local;
+        position = t.localPosition + t.localRotation * (t.localScale * position);
+        rotation = t.localRotation * rotation;
     }
-    if (o != top) return std::nullopt;
-    return Pose{g.scale * glm::vec3(m[3]) + q * p.shape.offset, q};
+    return {g.scale * position + rotation * p.shape.offset, rotation};
 }
 
-// Whether the local scales from the part up to its group are the ones it was
-// built at (the same objects, each with the scale recorded).
-bool sameScales(const ColliderProxy& p, const GameObject& top) {
-    const std::vector<PlacementLink>& chain = p.placedFrom;
-    std::size_t i = 0;
-    for (const GameObject* o = &p.collider->gameObject(); o && o != &top; o = o->parent(), ++i) {
-        if (i >= chain.size() || chain[i].object != o || chain[i].local.localScale != o->transform().localScale) {
-            return false;
+enum class PartChange { None, Moved, Rebuild };
+
+// Compares the local placements from the part up to its group with those
+// recorded, taking in the new ones. A new scale (the shape was built at the
+// old one) or a changed hierarchy means building the part again.
+PartChange follow(const GroupProxy& g, ColliderProxy& p) {
+    const GameObject* top = &g.group->gameObject();
+    std::vector<PlacementLink>& chain = p.placedFrom;
+    std::size_t k = 0;
+    bool moved = false;
+    for (const GameObject* o = &p.collider->gameObject(); o != top; o = o->parent(), ++k) {
+        if (!o || k >= chain.size() || chain[k].object != o) return PartChange::Rebuild;
+        const Transform& now = o->transform();
+        Transform& was = chain[k].local;
+        if (now.localScale != was.localScale) return PartChange::Rebuild;
+        if (now.localPosition != was.localPosition || now.localRotation != was.localRotation) {
+            was = now;
+            moved = true;
         }
     }
-    return i == chain.size();
+    if (k != chain.size()) return PartChange::Rebuild;
+    return moved ? PartChange::Moved : PartChange::None;
 }
 
-btTransform toBt(const Pose& pose) { return rl::toBt(pose.position, pose.rotation); }
+btTransform placement(const Pose& pose) { return toBt(pose.position, pose.rotation); }
 
 } // namespace
 
@@ -82,7 +90,7 @@ GroupProxy* PhysicsWorldImpl::groupFor(const ColliderProxy& p) {
     object.setFriction(kGroupFriction);
     object.setRestitution(kGroupRestitution);
     object.setActivationState(ISLAND_SLEEPING);
-    object.setWorldTransform(toBt(g->pose));
+    object.setWorldTransform(placement(g->pose));
     found->impl_ = this;
     found->proxy_ = g.get();
     groups.push_back(std::move(g));
@@ -90,12 +98,11 @@ GroupProxy* PhysicsWorldImpl::groupFor(const ColliderProxy& p) {
 }
 
 void PhysicsWorldImpl::join(GroupProxy& g, ColliderProxy& p) {
-    const auto pose = poseInGroup(g, p);
-    if (!pose) return placeAlone(p);
+    const GameObject& top = g.group->gameObject();
+    recordPlacement(p.placedFrom, p.collider->gameObject(), &top);
     p.group = &g;
-    p.pose = *pose;
-    recordPlacement(p.placedFrom, p.collider->gameObject(), &g.group->gameObject());
-    g.compound.addChildShape(toBt(*pose), p.shape.shape.get());
+    p.pose = poseInGroup(g, p);
+    g.compound.addChildShape(placement(p.pose), p.shape.shape.get());
     g.parts.push_back(&p);
     if (g.parts.size() == 1) {
         world.addCollisionObject(&g.object, kFixedGroup, kNotFixedMask);
@@ -165,7 +172,7 @@ void PhysicsWorldImpl::syncGroup(GroupProxy& g, std::vector<ColliderProxy*>& reb
         const Pose pose{top.position(), top.rotation()};
         if (!samePose(pose, g.pose)) {
             g.pose = pose;
-            g.object.setWorldTransform(toBt(pose));
+            g.object.setWorldTransform(placement(pose));
             moved = true;
         }
         recordPlacement(g.placedFrom, top, nullptr);
@@ -179,18 +186,18 @@ void PhysicsWorldImpl::syncGroup(GroupProxy& g, std::vector<ColliderProxy*>& reb
             rebuild.push_back(&p);
             continue;
         }
-        if (samePlacement(p.placedFrom, o, &top)) continue;
-        const auto pose = sameScales(p, top) ? poseInGroup(g, p) : std::nullopt;
-        if (!pose) {
+        const PartChange change = follow(g, p);
+        if (change == PartChange::Rebuild) {
             rebuild.push_back(&p);
             continue;
         }
-        if (!samePose(*pose, p.pose)) {
-            p.pose = *pose;
-            g.compound.updateChildTransform(static_cast<int>(i), toBt(*pose), false);
+        if (change == PartChange::None) continue;
+        const Pose pose = poseInGroup(g, p);
+        if (!samePose(pose, p.pose)) {
+            p.pose = pose;
+            g.compound.updateChildTransform(static_cast<int>(i), placement(pose), false);
             reshaped = true;
         }
-        recordPlacement(p.placedFrom, o, &top);
     }
     if (reshaped) g.compound.recalculateLocalAabb();
     if (moved || reshaped) world.updateSingleAabb(&g.object);
