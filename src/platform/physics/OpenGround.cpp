@@ -19,8 +19,28 @@ struct RegionCollector : btBroadphaseAabbCallback {
     bool process(const btBroadphaseProxy* proxy) override {
         if (blocked || !filter.accepts(proxy)) return true;
         const auto& object = *static_cast<const btCollisionObject*>(proxy->m_clientObject);
-        blocked = !flatBoxUnder(object);
+        blocked = !flatBoxUnder(object) && !uprightCapsuleAside(object);
         return true;
+    }
+
+    // Another character standing farther from the whole walk than both radii
+    // and the room: the sweeps cannot reach it.
+    bool uprightCapsuleAside(const btCollisionObject& object) const {
+        const btCollisionShape& shape = *object.getCollisionShape();
+        if (static_cast<ProxyKind>(object.getUserIndex()) != ProxyKind::Collider ||
+            shape.getShapeType() != CAPSULE_SHAPE_PROXYTYPE) {
+            return false;
+        }
+        const auto& capsule = static_cast<const btCapsuleShape&>(shape);
+        const btTransform& placed = object.getWorldTransform();
+        if (capsule.getUpAxis() != 1 || placed.getBasis()[1][1] < kUpright) return false;
+        const btVector3 axis(placed.getOrigin().x(), 0.0f, placed.getOrigin().z());
+        const btVector3 a(from.x(), 0.0f, from.z()), b(to.x(), 0.0f, to.z());
+        const btVector3 walk = b - a;
+        const btScalar length2 = walk.length2();
+        const btScalar t = length2 > 0.0f ? std::clamp((axis - a).dot(walk) / length2, btScalar(0), btScalar(1)) : 0.0f;
+        const btScalar apart = clearance + capsule.getRadius();
+        return (axis - (a + walk * t)).length2() > apart * apart;
     }
 
     bool flatBoxUnder(const btCollisionObject& object) {

@@ -4,9 +4,10 @@
 // lying flat (their up axis upright) whose top faces reach well past the
 // character on every side, below its feet. On such ground every sweep of a
 // move has a known answer, so the motor can skip them: a crowd walking the
-// open costs a box test each instead of a handful of capsule sweeps. Any
-// other thing there (a wall, a step, another character, a box edge) and the
-// motor sweeps as always. Internal to the physics module.
+// open costs a box test each instead of a handful of capsule sweeps. Other
+// upright characters count as open ground while they stand clear of the
+// whole walk. Any other thing there (a wall, a step, a box edge, a character
+// within reach) and the motor sweeps as always. Internal to the physics module.
 #include <optional>
 
 #include "platform/physics/QueryFilter.h"

@@ -25,13 +25,15 @@ TEST_F(OpenGround, MovesAsTheSweepsWould) {
         float start;        // feet above the floor
         glm::vec3 velocity; // horizontal, and a jump's first speed in y
         bool slab;          // starts on a raised slab it walks off
+        bool bystander;     // passes another character standing clear of its path
     };
     const Case cases[] = {
-        {"walking", 0.0f, {2.5f, 0, 0}, false},
-        {"standing", 0.0f, {0, 0, 0}, false},
-        {"dropping in while walking", 0.8f, {1.5f, 0, 0}, false},
-        {"jumping", 0.0f, {1.0f, 4.0f, 0}, false},
-        {"walking off a slab a step high", 0.25f, {2.0f, 0, 0}, true},
+        {"walking", 0.0f, {2.5f, 0, 0}, false, false},
+        {"standing", 0.0f, {0, 0, 0}, false, false},
+        {"dropping in while walking", 0.8f, {1.5f, 0, 0}, false, false},
+        {"jumping", 0.0f, {1.0f, 4.0f, 0}, false, false},
+        {"walking off a slab a step high", 0.25f, {2.0f, 0, 0}, true, false},
+        {"passing a bystander", 0.0f, {2.5f, 0, 0}, false, true},
     };
     floor();
     float along = -100.0f; // each case on a fresh stretch of the floor
@@ -43,6 +45,9 @@ TEST_F(OpenGround, MovesAsTheSweepsWould) {
         box("Rail", railed + glm::vec3(5, 1, 0.3f + 0.08f + 0.05f), {12, 2, 0.1f});
         if (c.slab) {
             for (const glm::vec3& at : {open, railed}) box("Slab", at + glm::vec3(0, -0.25f, 0), {6, 0.5f, 6});
+        }
+        if (c.bystander) {
+            for (const glm::vec3& at : {open, railed}) walker(at + glm::vec3(2, 0, -0.85f));
         }
         CharacterMotor& a = walker(open);
         CharacterMotor& b = walker(railed);

@@ -40,7 +40,7 @@ PlayerPresence* EnemyBrain::sense() {
     return player;
 }
 
-EnemyHealth* EnemyBrain::health() const { return gameObject().getComponent<EnemyHealth>(); }
+EnemyHealth* EnemyBrain::health() const { return health_.of(gameObject()); }
 
 bool EnemyBrain::alive() const {
     const EnemyHealth* h = health();

@@ -57,6 +57,7 @@ protected:
 private:
     mutable PlayerPresenceHandle player_;
     mutable Ref<EnemyAwareness> awareness_;
+    CachedComponent<EnemyHealth> health_;
     const char* animation_ = "";
     float pendingSeconds_ = 0.0f;
     unsigned frame_ = 0;

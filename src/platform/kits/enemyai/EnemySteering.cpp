@@ -139,7 +139,7 @@ void EnemySteering::stand(GameObject& self, float dt) {
     stuckSeconds_ = 0.0f;
     // Standing on the ground stays standing: the sweep that checks it is
     // made a few times a second, not every frame.
-    const CharacterMotor* motor = self.getComponent<CharacterMotor>();
+    const CharacterMotor* motor = motor_.of(self);
     restSeconds_ += dt;
     if (motor && motor->isActiveAndEnabled() && motor->isGrounded() && restSeconds_ < kRestCheck) return;
     move(self, glm::vec3(0.0f), restSeconds_);
@@ -148,7 +148,7 @@ void EnemySteering::stand(GameObject& self, float dt) {
 
 void EnemySteering::move(GameObject& self, const glm::vec3& horizontal, float dt) {
     if (horizontal != glm::vec3(0.0f)) restSeconds_ = 0.0f;
-    CharacterMotor* motor = self.getComponent<CharacterMotor>();
+    CharacterMotor* motor = motor_.of(self);
     if (!motor || !motor->isActiveAndEnabled()) {
         self.setPosition(self.position() + horizontal * dt);
         return;

@@ -14,9 +14,10 @@
 // of the callers, who only ask to go toward a point.
 #include <glm/vec3.hpp>
 
-namespace rl {
+#include "platform/engine/CachedComponent.h"
+#include "platform/physics/CharacterMotor.h"
 
-class GameObject;
+namespace rl {
 
 class EnemySteering {
 public:
@@ -47,6 +48,7 @@ private:
     float restSeconds_ = 0.0f;      // standing since the last ground check
     glm::vec3 clearHeading_{0.0f};  // the way last probed clear straight ahead
     float probeAge_ = 0.0f;
+    CachedComponent<CharacterMotor> motor_;
 };
 
 } // namespace rl

@@ -67,7 +67,7 @@ void EnemyAwareness::onEnable() { EnabledRegistry<EnemyAwareness>::add(*this); }
 void EnemyAwareness::onDisable() { EnabledRegistry<EnemyAwareness>::remove(*this); }
 
 bool EnemyAwareness::enemyLives() const {
-    const EnemyHealth* h = gameObject().getComponent<EnemyHealth>();
+    const EnemyHealth* h = health_.of(gameObject());
     return !h || h->alive;
 }
 

@@ -24,12 +24,14 @@
 
 #include <glm/vec3.hpp>
 
+#include "platform/engine/CachedComponent.h"
 #include "platform/kits/enemyai/awareness/Awareness.h"
 #include "platform/reflect/ComponentType.h"
 #include "platform/render/scene/EnabledRegistry.h"
 
 namespace rl {
 
+class EnemyHealth;
 class PlayerPresence;
 
 class EnemyAwareness : public Component {
@@ -97,6 +99,7 @@ private:
     void enter(Awareness next, const glm::vec3& about);
 
     glm::vec3 lastKnown_{0.0f};
+    CachedComponent<EnemyHealth> health_;
     std::uint64_t heardSerial_ = 0;
     std::uint64_t toldSerial_ = 0;
     double lookAgainAt_ = 0.0;
