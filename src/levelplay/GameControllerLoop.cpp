@@ -7,6 +7,7 @@
 #include "levelplay/SceneSwitches.h"
 #include "levelplay/LevelRules.h"
 #include "levelplay/ShooterRig.h"
+#include "levelplay/difficulty/TuneEnemies.h"
 #include "levelplay/objectives/ObjectiveSet.h"
 #include "platform/engine/World.h"
 #include "platform/kits/shooter/Weapon.h"
@@ -166,6 +167,10 @@ void GameController::EndDrownShot() {
     case SniperMode: SetUpEnemySniperMode(); break;
     case ZombieMode: SetUpEnemyZombieMode(); break;
     default: break;
+    }
+    const Mission::MissionInformation* mission = currentMission();
+    if (const Mission::ModeDifficulty* tuning = mission ? mission->difficulty.forMode(lastModeIndex) : nullptr) {
+        tuneEnemies(*tuning, rl::world());
     }
     if (ObjectiveSet* objectives = ObjectiveSet::find()) objectives->enemiesSpawned();
 }

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "platform/reflect/TypeOf.h"
+#include "progress/MissionDifficulty.h"
 
 namespace ridgeline::Mission {
 
@@ -36,6 +37,8 @@ struct MissionInformation {
     // it blows toward, 0 = world +Z, clockwise seen from above.
     float windSpeed = 0.0f;
     float windDirection = 0.0f;
+    // How hard the mission is in each mode beyond its level (optional).
+    Mission::MissionDifficulty difficulty;
 
     static void reflect(rl::TypeBuilder<MissionInformation>& t) {
         t.field("missionNo", &MissionInformation::missionNo)
@@ -54,7 +57,8 @@ struct MissionInformation {
             .field("zombieWaves", &MissionInformation::zombieWaves)
             .field("zombieWaveSize", &MissionInformation::zombieWaveSize)
             .field("windSpeed", &MissionInformation::windSpeed)
-            .field("windDirection", &MissionInformation::windDirection);
+            .field("windDirection", &MissionInformation::windDirection)
+            .field("difficulty", &MissionInformation::difficulty);
     }
 };
 

@@ -20,6 +20,9 @@ import tempfile
 
 ROOT = os.path.dirname(os.path.dirname(os.path.dirname(os.path.abspath(__file__))))
 MODES = ["Campaign", "Sniper", "Zombie"]
+# Words of the fail screen's line and the cause a loss is counted under.
+LOSS_CAUSES = [("killed", "killed"), ("Time ran out", "time"), ("head shot", "body"),
+               ("got away", "escaped"), ("bomber", "bomber")]
 
 
 def load_json(path):
@@ -46,6 +49,8 @@ def script_for(mode, story, mission, scene, model):
         "let left get @GameController.levelTime",
         "calc $limit - $left",
         "get @GameController.TotalEnemy",
+        "get @GameController.TotalEnemyCount",
+        "text /Canvas/FailScreen/Panel/Subtitle",
         "",
     ])
 
@@ -62,14 +67,22 @@ def play(game, mode, story, mission, scene, model, seed):
             os.unlink(path)
     except (OSError, subprocess.TimeoutExpired) as e:
         print(f"{MODES[mode]} {story + 1} {mission + 1} {model} seed {seed}: {e}", file=sys.stderr)
-        return "error", 0.0, 0
+        return "error", 0.0, 0, ""
     lines = [l for l in run.stdout.splitlines() if l.strip()]
-    # The last four lines: result, game time, enemy count, the pass/fail tally.
+    # The last six lines: result, game time, enemy count, enemies left, the
+    # fail screen's line, the pass/fail tally.
     try:
-        result, played, enemies = lines[-4], float(lines[-3]), int(lines[-2])
+        result, played, enemies, left = lines[-6], float(lines[-5]), int(lines[-4]), int(lines[-3])
     except (IndexError, ValueError):
-        return "error", 0.0, 0
-    return result, played, enemies
+        return "error", 0.0, 0, ""
+    cause = ""
+    if result == "lost":
+        cause = next((short for words, short in LOSS_CAUSES if words in lines[-2]), "other")
+    elif result == "timeout":
+        cause = "stuck"
+    if cause:
+        cause += f"/{left}"
+    return result, played, enemies, cause
 
 
 def main():
@@ -80,7 +93,9 @@ def main():
     parser.add_argument("--only", action="append", default=[], help="MODE:STORY:MISSION (indices), repeatable")
     args = parser.parse_args()
 
-    stories = load_json(os.path.join(ROOT, "content", "catalogs", "stories.json"))
+    # The game reads $RIDGELINE_CONTENT when it is set; the table lists the same missions.
+    content = os.environ.get("RIDGELINE_CONTENT") or os.path.join(ROOT, "content")
+    stories = load_json(os.path.join(content, "catalogs", "stories.json"))
     missions = []
     for mode in range(len(MODES)):
         for s, story in enumerate(stories):
@@ -97,15 +112,16 @@ def main():
             runs[(mode, s, m, "expert", 1)] = pool.submit(play, args.game, mode, s, m, scene, "expert", 1)
 
         print(f"{'mode':9} {'story':5} {'mission':7} {'type':18} {'enemies':>7} {'novice wins':>11} "
-              f"{'median win s':>12} {'expert':>8}")
+              f"{'median win s':>12} {'expert':>8}  novice losses (cause/enemies left)")
         for mode, s, m, _, kind in missions:
             novice = [runs[(mode, s, m, "novice", seed)].result() for seed in range(1, args.seeds + 1)]
-            expert, expert_time, enemies = runs[(mode, s, m, "expert", 1)].result()
-            wins = [t for r, t, _ in novice if r == "won"]
+            expert, expert_time, enemies, _ = runs[(mode, s, m, "expert", 1)].result()
+            wins = [t for r, t, _, _ in novice if r == "won"]
+            losses = " ".join(c for r, _, _, c in novice if r != "won")
             rate = 100.0 * len(wins) / max(len(novice), 1)
             median = f"{statistics.median(wins):.0f}" if wins else "-"
             print(f"{MODES[mode]:9} {s + 1:5} {m + 1:7} {kind:18} {enemies:7} {rate:10.0f}% {median:>12} "
-                  f"{expert:>8}", flush=True)
+                  f"{expert:>8}  {losses}", flush=True)
 
 
 if __name__ == "__main__":

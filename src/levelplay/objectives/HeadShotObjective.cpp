@@ -27,7 +27,11 @@ void HeadShotObjective::onCreate() {
     const ObjectiveSet* set = objectiveSet();
     const GameController* level = set ? set->controller() : nullptr;
     const Mission::MissionInformation* mission = level ? level->currentMission() : nullptr;
-    allowance_ = mission ? std::max(mission->bodyShotAllowance, 0) : 0;
+    if (!mission) return;
+    // The mode's own allowance where the mission's difficulty gives one.
+    const Mission::ModeDifficulty* mode = mission->difficulty.forMode(level->lastModeIndex);
+    const int allowance = mode && mode->bodyShotAllowance >= 0 ? mode->bodyShotAllowance : mission->bodyShotAllowance;
+    allowance_ = std::max(allowance, 0);
 }
 
 void HeadShotObjective::enemyKilled(const std::string& hitBody, const std::string& killBy) {

@@ -4,7 +4,8 @@
 //
 // KillEnemyHeadShot missions: a kill by the player that is not a head shot
 // counts against the mission's bodyShotAllowance (mission catalog, default
-// 0); the one past it loses the mission. Kills by explosions count neither way.
+// 0; the mode's difficulty block may give its own); the one past it loses
+// the mission. Kills by explosions count neither way.
 #include "levelplay/objectives/MissionObjective.h"
 
 namespace ridgeline {

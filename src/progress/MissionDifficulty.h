@@ -1,0 +1,73 @@
+#pragma once
+//   "difficulty": {"Sniper": {"reactionTime": 1.6, "accuracy": 0.2, "bodyShotAllowance": 3},
+//                  "Zombie": {"runSpeed": 3.2}}
+//
+// How hard a mission is in each mode, beyond its level (mission catalog,
+// stories.json): its enemies' eyes, ears and aim over the enemy templates,
+// and the head-shot allowance. A field left out (or -1) keeps the template's
+// value (the mission's own bodyShotAllowance); a mode left out keeps them all.
+#include "platform/reflect/TypeOf.h"
+
+namespace ridgeline::Mission {
+
+struct ModeDifficulty {
+    static constexpr const char* typeName = "ModeDifficulty";
+    static constexpr float kKeep = -1.0f;
+
+    // Eyes and ears (every enemy).
+    float reactionTime = kKeep;  // seconds from seeing the player to the first shot
+    float noticeSeconds = kKeep; // full view at close range: first glimpse to alert
+    float sightRange = kKeep;    // metres
+    float hearingRadius = kKeep; // metres
+    float voiceRadius = kKeep;   // metres a shout to comrades carries
+    // Soldiers' fire.
+    float accuracy = kKeep;   // chance to hit at close range, once settled (0..1)
+    float damage = kKeep;     // health a hit takes
+    float burstPause = kKeep; // seconds between bursts
+    // Movement and zombies.
+    float runSpeed = kKeep;     // metres a second: a zombie hunting, a soldier searching
+    float attackDamage = kKeep; // health a zombie's strike takes
+    // KillEnemyHeadShot: kills that need not be head shots in this mode.
+    int bodyShotAllowance = -1;
+
+    static void reflect(rl::TypeBuilder<ModeDifficulty>& t) {
+        t.field("reactionTime", &ModeDifficulty::reactionTime).within(-1, 60)
+            .field("noticeSeconds", &ModeDifficulty::noticeSeconds).within(-1, 60)
+            .field("sightRange", &ModeDifficulty::sightRange).within(-1, 2000)
+            .field("hearingRadius", &ModeDifficulty::hearingRadius).within(-1, 2000)
+            .field("voiceRadius", &ModeDifficulty::voiceRadius).within(-1, 2000)
+            .field("accuracy", &ModeDifficulty::accuracy).within(-1, 1)
+            .field("damage", &ModeDifficulty::damage).within(-1, 10000)
+            .field("burstPause", &ModeDifficulty::burstPause).within(-1, 60)
+            .field("runSpeed", &ModeDifficulty::runSpeed).within(-1, 50)
+            .field("attackDamage", &ModeDifficulty::attackDamage).within(-1, 10000)
+            .field("bodyShotAllowance", &ModeDifficulty::bodyShotAllowance).within(-1, 1000);
+    }
+};
+
+// One block a mode, named as the modes are.
+struct MissionDifficulty {
+    static constexpr const char* typeName = "MissionDifficulty";
+
+    ModeDifficulty Campaign;
+    ModeDifficulty Sniper;
+    ModeDifficulty Zombie;
+
+    // The block of the mode with that index (0 campaign, 1 sniper, 2 zombie); null for another.
+    const ModeDifficulty* forMode(int mode) const {
+        switch (mode) {
+        case 0: return &Campaign;
+        case 1: return &Sniper;
+        case 2: return &Zombie;
+        default: return nullptr;
+        }
+    }
+
+    static void reflect(rl::TypeBuilder<MissionDifficulty>& t) {
+        t.field("Campaign", &MissionDifficulty::Campaign)
+            .field("Sniper", &MissionDifficulty::Sniper)
+            .field("Zombie", &MissionDifficulty::Zombie);
+    }
+};
+
+} // namespace ridgeline::Mission
