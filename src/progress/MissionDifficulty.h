@@ -25,7 +25,8 @@ struct ModeDifficulty {
     float damage = kKeep;     // health a hit takes
     float burstPause = kKeep; // seconds between bursts
     // Movement and zombies.
-    float runSpeed = kKeep;     // metres a second: a zombie hunting, a soldier searching
+    float walkSpeed = kKeep;    // metres a second: a soldier on patrol, a zombie closing in from afar
+    float runSpeed = kKeep;     // metres a second: a soldier searching, a zombie's last rush
     float attackDamage = kKeep; // health a zombie's strike takes
     // KillEnemyHeadShot: kills that need not be head shots in this mode.
     int bodyShotAllowance = -1;
@@ -39,6 +40,7 @@ struct ModeDifficulty {
             .field("accuracy", &ModeDifficulty::accuracy).within(-1, 1)
             .field("damage", &ModeDifficulty::damage).within(-1, 10000)
             .field("burstPause", &ModeDifficulty::burstPause).within(-1, 60)
+            .field("walkSpeed", &ModeDifficulty::walkSpeed).within(-1, 50)
             .field("runSpeed", &ModeDifficulty::runSpeed).within(-1, 50)
             .field("attackDamage", &ModeDifficulty::attackDamage).within(-1, 10000)
             .field("bodyShotAllowance", &ModeDifficulty::bodyShotAllowance).within(-1, 1000);

@@ -29,9 +29,11 @@ void tuneEnemies(const Mission::ModeDifficulty& tuning, rl::GameObject& enemy) {
         take(soldier->accuracy, tuning.accuracy);
         take(soldier->damage, tuning.damage);
         take(soldier->burstPause, tuning.burstPause);
+        take(soldier->walkSpeed, tuning.walkSpeed);
         take(soldier->runSpeed, tuning.runSpeed);
     }
     if (auto* zombie = enemy.getComponent<rl::ZombieAi>()) {
+        take(zombie->walkSpeed, tuning.walkSpeed);
         take(zombie->runSpeed, tuning.runSpeed);
         take(zombie->attackDamage, tuning.attackDamage);
     }

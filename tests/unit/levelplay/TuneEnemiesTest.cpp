@@ -36,13 +36,14 @@ TEST_F(TuneEnemiesTest, GivenFieldsLandOnEachEnemyAndTheRestKeepTheTemplate) {
     rl::GameObject& zombie = enemy<rl::ZombieAi>("Zombie");
     const rl::EnemyAwareness before = *soldier.getComponent<rl::EnemyAwareness>();
     const float soldierDamage = soldier.getComponent<rl::SoldierAi>()->damage;
-    const float zombieWalk = zombie.getComponent<rl::ZombieAi>()->walkSpeed;
+    const float zombieWander = zombie.getComponent<rl::ZombieAi>()->wanderRadius;
 
     Mission::ModeDifficulty block;
     block.reactionTime = 2.5f;
     block.hearingRadius = 0.0f; // zero is a value, not "keep"
     block.accuracy = 0.2f;
     block.runSpeed = 2.0f;
+    block.walkSpeed = 0.9f;
     block.attackDamage = 7.0f;
     tuneEnemies(block, world);
 
@@ -62,7 +63,9 @@ TEST_F(TuneEnemiesTest, GivenFieldsLandOnEachEnemyAndTheRestKeepTheTemplate) {
     const rl::ZombieAi& z = *zombie.getComponent<rl::ZombieAi>();
     EXPECT_FLOAT_EQ(z.runSpeed, 2.0f);
     EXPECT_FLOAT_EQ(z.attackDamage, 7.0f);
-    EXPECT_FLOAT_EQ(z.walkSpeed, zombieWalk);
+    EXPECT_FLOAT_EQ(z.walkSpeed, 0.9f);
+    EXPECT_FLOAT_EQ(s.walkSpeed, 0.9f);
+    EXPECT_FLOAT_EQ(z.wanderRadius, zombieWander);
 }
 
 TEST_F(TuneEnemiesTest, TheDeadAreLeftAsTheyFell) {
