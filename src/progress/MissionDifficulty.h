@@ -3,9 +3,11 @@
 //                  "Zombie": {"runSpeed": 3.2}}
 //
 // How hard a mission is in each mode, beyond its level (mission catalog,
-// stories.json): its enemies' eyes, ears and aim over the enemy templates,
-// and the head-shot allowance. A field left out (or -1) keeps the template's
-// value (the mission's own bodyShotAllowance); a mode left out keeps them all.
+// stories.json): its enemies' health, eyes, ears and aim over the enemy
+// templates, and its objective's head-shot allowance, escape and bomber
+// speeds. A field left out (or -1) keeps the template's value (the mission's
+// own bodyShotAllowance, the objective's own speed); a mode left out keeps
+// them all.
 #include "platform/reflect/TypeOf.h"
 
 namespace ridgeline::Mission {
@@ -14,7 +16,8 @@ struct ModeDifficulty {
     static constexpr const char* typeName = "ModeDifficulty";
     static constexpr float kKeep = -1.0f;
 
-    // Eyes and ears (every enemy).
+    // Every enemy: the damage it takes to fall, its eyes and ears.
+    float health = kKeep;
     float reactionTime = kKeep;  // seconds from seeing the player to the first shot
     float noticeSeconds = kKeep; // full view at close range: first glimpse to alert
     float sightRange = kKeep;    // metres
@@ -28,11 +31,18 @@ struct ModeDifficulty {
     float walkSpeed = kKeep;    // metres a second: a soldier on patrol, a zombie closing in from afar
     float runSpeed = kKeep;     // metres a second: a soldier searching, a zombie's last rush
     float attackDamage = kKeep; // health a zombie's strike takes
-    // KillEnemyHeadShot: kills that need not be head shots in this mode.
-    int bodyShotAllowance = -1;
+    // The mission's objective.
+    int bodyShotAllowance = -1;     // KillEnemyHeadShot: kills that need not be head shots
+    float escapeRunSpeed = kKeep;   // Escape: metres a second a target runs for the exit
+    float bomberWalkSpeed = kKeep;  // SuicideBomber: metres a second the bomber walks
+
+    // The block's value where it gives one, else `own`.
+    static float orOwn(float tuned, float own) { return tuned >= 0.0f ? tuned : own; }
+    static int orOwn(int tuned, int own) { return tuned >= 0 ? tuned : own; }
 
     static void reflect(rl::TypeBuilder<ModeDifficulty>& t) {
-        t.field("reactionTime", &ModeDifficulty::reactionTime).within(-1, 60)
+        t.field("health", &ModeDifficulty::health).within(-1, 100000)
+            .field("reactionTime", &ModeDifficulty::reactionTime).within(-1, 60)
             .field("noticeSeconds", &ModeDifficulty::noticeSeconds).within(-1, 60)
             .field("sightRange", &ModeDifficulty::sightRange).within(-1, 2000)
             .field("hearingRadius", &ModeDifficulty::hearingRadius).within(-1, 2000)
@@ -43,7 +53,9 @@ struct ModeDifficulty {
             .field("walkSpeed", &ModeDifficulty::walkSpeed).within(-1, 50)
             .field("runSpeed", &ModeDifficulty::runSpeed).within(-1, 50)
             .field("attackDamage", &ModeDifficulty::attackDamage).within(-1, 10000)
-            .field("bodyShotAllowance", &ModeDifficulty::bodyShotAllowance).within(-1, 1000);
+            .field("bodyShotAllowance", &ModeDifficulty::bodyShotAllowance).within(-1, 1000)
+            .field("escapeRunSpeed", &ModeDifficulty::escapeRunSpeed).within(-1, 50)
+            .field("bomberWalkSpeed", &ModeDifficulty::bomberWalkSpeed).within(-1, 50);
     }
 };
 

@@ -1,6 +1,7 @@
 #include "levelplay/difficulty/TuneEnemies.h"
 
 #include "platform/engine/GameObject.h"
+#include "platform/kits/enemyai/EnemyHealth.h"
 #include "platform/kits/enemyai/SoldierAi.h"
 #include "platform/kits/enemyai/ZombieAi.h"
 #include "platform/kits/shooter/KitEnemy.h"
@@ -11,13 +12,12 @@ namespace ridgeline {
 
 namespace {
 
-void take(float& field, float tuned) {
-    if (tuned >= 0.0f) field = tuned;
-}
+void take(float& field, float tuned) { field = Mission::ModeDifficulty::orOwn(tuned, field); }
 
 } // namespace
 
 void tuneEnemies(const Mission::ModeDifficulty& tuning, rl::GameObject& enemy) {
+    if (auto* health = enemy.getComponent<rl::EnemyHealth>()) take(health->health, tuning.health);
     if (rl::EnemyAwareness* a = rl::awarenessOf(enemy)) {
         take(a->reactionTime, tuning.reactionTime);
         take(a->noticeSeconds, tuning.noticeSeconds);

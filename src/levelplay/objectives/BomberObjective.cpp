@@ -51,7 +51,9 @@ void BomberObjective::enemiesSpawned(const std::vector<rl::GameObject*>& enemies
     if (!chosen) return;
     chosen->setPosition(points.front());
     rl::EnemySteering::settle(*chosen);
-    bomber_ = std::make_shared<RouteRunner>(*chosen, std::move(points), walkSpeed, "Walk", reachRadius);
+    const Mission::ModeDifficulty* mode = set->difficulty();
+    const float speed = mode ? Mission::ModeDifficulty::orOwn(mode->bomberWalkSpeed, walkSpeed) : walkSpeed;
+    bomber_ = std::make_shared<RouteRunner>(*chosen, std::move(points), speed, "Walk", reachRadius);
 }
 
 void BomberObjective::onUpdate() {

@@ -23,7 +23,7 @@ public:
     std::string goal = "Stop the bomber before he reaches the target: {metres} m to go.";
     std::string briefing = "A bomber walks for the target. Stop him before he gets there.";
     std::string stoppedGoal = "The bomber is down. Clear the rest.";
-    float walkSpeed = 1.5f;
+    float walkSpeed = 1.5f; // a mission's difficulty block may give its own
     float reachRadius = 4.0f; // metres from the target that count as there
 
     bool serves(const Mission::MissionInformation& mission, int mode) const override;

@@ -45,6 +45,8 @@ void EscapeObjective::enemiesSpawned(const std::vector<rl::GameObject*>& enemies
         }
     }
     if (routes_.empty()) rl::logLine("escape mission: the level object has no EscapeRoutes; nobody can escape");
+    const Mission::ModeDifficulty* mode = set ? set->difficulty() : nullptr;
+    speed_ = mode ? Mission::ModeDifficulty::orOwn(mode->escapeRunSpeed, runSpeed) : runSpeed;
 }
 
 const std::vector<glm::vec3>* EscapeObjective::escapeRoute(const glm::vec3& from, const glm::vec3& player) const {
@@ -75,7 +77,7 @@ void EscapeObjective::onUpdate() {
             const glm::vec3 playerAt = player ? player->gameObject().position() : enemy->position();
             const std::vector<glm::vec3>* route = escapeRoute(enemy->position(), playerAt);
             if (!route) continue;
-            target.runner = std::make_shared<RouteRunner>(*enemy, *route, runSpeed, "Run", exitRadius);
+            target.runner = std::make_shared<RouteRunner>(*enemy, *route, speed_, "Run", exitRadius);
         }
         if (target.runner->step(dt)) {
             if (ObjectiveSet* set = objectiveSet()) set->lose(rules::LossReason::TargetEscaped);

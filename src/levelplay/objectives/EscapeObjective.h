@@ -21,7 +21,7 @@ public:
 
     // {running}: targets on their way out.
     std::string goal = "Two targets run for an exit once alerted: stop them. Running: {running}";
-    float runSpeed = 3.0f;
+    float runSpeed = 3.0f; // a mission's difficulty block may give its own
     int targets = 0; // how many of the enemies run when alerted; 0: all
     float exitRadius = 3.0f; // metres from an exit that count as out
 
@@ -44,6 +44,7 @@ private:
 
     std::vector<Target> targets_;
     std::vector<std::vector<glm::vec3>> routes_;
+    float speed_ = 0.0f; // runSpeed, or the mission's own for the mode
 };
 
 } // namespace ridgeline

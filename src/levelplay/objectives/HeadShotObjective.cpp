@@ -29,8 +29,9 @@ void HeadShotObjective::onCreate() {
     const Mission::MissionInformation* mission = level ? level->currentMission() : nullptr;
     if (!mission) return;
     // The mode's own allowance where the mission's difficulty gives one.
-    const Mission::ModeDifficulty* mode = mission->difficulty.forMode(level->lastModeIndex);
-    const int allowance = mode && mode->bodyShotAllowance >= 0 ? mode->bodyShotAllowance : mission->bodyShotAllowance;
+    const Mission::ModeDifficulty* mode = set->difficulty();
+    const int allowance = mode ? Mission::ModeDifficulty::orOwn(mode->bodyShotAllowance, mission->bodyShotAllowance)
+                               : mission->bodyShotAllowance;
     allowance_ = std::max(allowance, 0);
 }
 

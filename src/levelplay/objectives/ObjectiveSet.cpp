@@ -27,6 +27,12 @@ ObjectiveSet* MissionObjective::objectiveSet() const {
 
 GameController* ObjectiveSet::controller() const { return rl::world().findComponent<GameController>(); }
 
+const Mission::ModeDifficulty* ObjectiveSet::difficulty() const {
+    const GameController* level = controller();
+    const Mission::MissionInformation* mission = level ? level->currentMission() : nullptr;
+    return mission ? mission->difficulty.forMode(level->lastModeIndex) : nullptr;
+}
+
 void ObjectiveSet::onCreate() {
     // The controller sits before the set in the level's content, so its
     // creation (the stored choices) has run.

@@ -22,6 +22,9 @@ namespace ridgeline {
 
 class GameController;
 class MissionObjective;
+namespace Mission {
+struct ModeDifficulty;
+}
 
 class ObjectiveSet : public rl::Component {
     RL_COMPONENT(ObjectiveSet)
@@ -48,6 +51,8 @@ public:
     // The goal lines of the serving objectives, one a line.
     std::string goalText() const;
     GameController* controller() const;
+    // The mission's difficulty block for the mode being played, or null.
+    const Mission::ModeDifficulty* difficulty() const;
 
     static void reflect(rl::TypeBuilder<ObjectiveSet>& t);
 

@@ -39,6 +39,7 @@ TEST_F(TuneEnemiesTest, GivenFieldsLandOnEachEnemyAndTheRestKeepTheTemplate) {
     const float zombieWander = zombie.getComponent<rl::ZombieAi>()->wanderRadius;
 
     Mission::ModeDifficulty block;
+    block.health = 40.0f;
     block.reactionTime = 2.5f;
     block.hearingRadius = 0.0f; // zero is a value, not "keep"
     block.accuracy = 0.2f;
@@ -50,6 +51,7 @@ TEST_F(TuneEnemiesTest, GivenFieldsLandOnEachEnemyAndTheRestKeepTheTemplate) {
     for (rl::GameObject* o : {&soldier, &zombie}) {
         SCOPED_TRACE(o->name());
         const rl::EnemyAwareness& a = *o->getComponent<rl::EnemyAwareness>();
+        EXPECT_FLOAT_EQ(o->getComponent<rl::EnemyHealth>()->health, 40.0f);
         EXPECT_FLOAT_EQ(a.reactionTime, 2.5f);
         EXPECT_FLOAT_EQ(a.hearingRadius, 0.0f);
         EXPECT_FLOAT_EQ(a.sightRange, before.sightRange);
