@@ -13,14 +13,12 @@ namespace {
 constexpr float kSnapLow = 0.1f;
 constexpr float kSnapHigh = 0.9f;
 
-void click() { menusound::playClick(); }
-
 void refreshSettings() {
     if (UpdateUI* ui = UpdateUI::instance.get()) ui->GameSettingScreenUI();
 }
 
 void storeChoice(std::string_view key, int value) {
-    click();
+    menusound::playClick();
     rl::prefs().setInt(key, value);
     refreshSettings();
 }
@@ -30,7 +28,7 @@ void storeChoice(std::string_view key, int value) {
 void Menu::SoundOnOffButtonClicked() {
     const bool on = readFlag(StaticKey::GlobalUISoundsVolume, StoredDefaults::SoundFlag);
     // The click sounds at the volume in force before the switch.
-    click();
+    menusound::playClick();
     const bool nowOn = !on;
     writeFlag(StaticKey::SoundOnOff, nowOn);
     menusound::setEffectsAndUiVolume(nowOn);
@@ -41,7 +39,7 @@ void Menu::SoundOnOffButtonClicked() {
 
 void Menu::MusicOnOffButtonClicked() {
     const bool on = readFlag(StaticKey::GlobalMusicVolume, StoredDefaults::SoundFlag);
-    click();
+    menusound::playClick();
     writeFlag(StaticKey::MusicOnOff, !on);
     menusound::setMusicVolume(!on);
     writeFlag(StaticKey::GlobalMusicVolume, !on);

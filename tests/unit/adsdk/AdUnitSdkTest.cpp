@@ -123,7 +123,9 @@ TEST_F(AdUnitSdkTest, InitializationAndAppStateArriveOffTheMainLoopAndHopBackThr
     frames(1);
     EXPECT_TRUE(first.initialized());
     EXPECT_EQ(initThread, ads.network().thread().id());
-    if (NetworkThread::separate()) EXPECT_NE(initThread, mainThread);
+    if (NetworkThread::separate()) {
+        EXPECT_NE(initThread, mainThread);
+    }
     EXPECT_EQ(onMainLoop, (std::vector<std::string>{"Background", "init"}));
 }
 

@@ -67,7 +67,9 @@ TEST(NetworkScheduleTest, JobsRunInTheirFrameOnTheNetworkThreadInScheduleOrder) 
     EXPECT_EQ(ran, (std::vector<std::string>{"zero@1", "one@1", "late@3", "late2@3", "follow-up@3"}));
     for (std::thread::id id : threads) {
         EXPECT_EQ(id, schedule.thread().id());
-        if (NetworkThread::separate()) EXPECT_NE(id, std::this_thread::get_id());
+        if (NetworkThread::separate()) {
+            EXPECT_NE(id, std::this_thread::get_id());
+        }
     }
     EXPECT_EQ(schedule.pending(), 0u);
 }

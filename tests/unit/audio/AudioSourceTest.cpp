@@ -6,8 +6,6 @@
 namespace rl::test {
 namespace {
 
-constexpr float kLevel = 0.4f;
-
 class AudioSourceTest : public SoundKitTest {
 protected:
     void SetUp() override {

@@ -41,6 +41,9 @@ private:
     Roots roots_;
 };
 
+// What the suites' clips hold: their peak at full gain.
+inline constexpr float kLevel = 0.4f;
+
 // A mono clip holding one value for `seconds`: its peak is the voice's gain times that value.
 inline ClipPtr steadyClip(float value, double seconds) {
     return makeClip(std::vector<float>(static_cast<std::size_t>(seconds * kSampleRate), value), 1);

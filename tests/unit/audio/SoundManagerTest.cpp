@@ -7,8 +7,6 @@
 namespace rl::test {
 namespace {
 
-constexpr float kLevel = 0.4f; // what a clip holds: its peak at full gain
-
 MusicStart looping(float volume = 1.0f) { return MusicStart{.volume = volume, .loop = true}; }
 
 class SoundManagerTest : public SoundKitTest {

@@ -6,12 +6,12 @@ namespace rl {
 
 namespace {
 
-SerialRing<CombatEvent, 32>& board() {
+SerialRing<CombatEvent, 32>& combatBoard() {
     static SerialRing<CombatEvent, 32> ring;
     return ring;
 }
 
-void record(CombatEvent e) { board().push(std::move(e)); }
+void record(CombatEvent e) { combatBoard().push(std::move(e)); }
 
 // Each event starts from one of a kind, the rest of it at its defaults.
 CombatEvent eventOf(CombatEvent::Kind kind) {
@@ -40,10 +40,10 @@ void CombatLog::playerHurt(float amount, std::optional<glm::vec3> from) {
 
 std::vector<CombatEvent> CombatLog::since(std::uint64_t& lastSerial) {
     std::vector<CombatEvent> out;
-    board().since(lastSerial, [&](const CombatEvent& e) { out.push_back(e); });
+    combatBoard().since(lastSerial, [&](const CombatEvent& e) { out.push_back(e); });
     return out;
 }
 
-std::uint64_t CombatLog::latestSerial() { return board().latest(); }
+std::uint64_t CombatLog::latestSerial() { return combatBoard().latest(); }
 
 } // namespace rl

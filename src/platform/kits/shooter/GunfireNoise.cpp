@@ -8,7 +8,7 @@ namespace rl {
 
 namespace {
 
-SerialRing<Noise, 64>& board() {
+SerialRing<Noise, 64>& noiseBoard() {
     static SerialRing<Noise, 64> ring;
     return ring;
 }
@@ -16,17 +16,17 @@ SerialRing<Noise, 64>& board() {
 } // namespace
 
 void GunfireNoise::record(const glm::vec3& position, float range, const glm::vec3& source) {
-    board().push(Noise{position, range, source});
+    noiseBoard().push(Noise{position, range, source});
 }
 
 std::optional<Noise> GunfireNoise::heardSince(const glm::vec3& listener, std::uint64_t& lastSerial) {
     std::optional<Noise> heard;
-    board().since(lastSerial, [&](const Noise& n) {
+    noiseBoard().since(lastSerial, [&](const Noise& n) {
         if (glm::distance(n.position, listener) <= n.range) heard = n;
     });
     return heard;
 }
 
-std::uint64_t GunfireNoise::latestSerial() { return board().latest(); }
+std::uint64_t GunfireNoise::latestSerial() { return noiseBoard().latest(); }
 
 } // namespace rl
