@@ -19,7 +19,11 @@ endif()
 # Tests and the console scenarios run under Node, on the real file system.
 find_program(RIDGELINE_NODE node REQUIRED)
 set(CMAKE_CROSSCOMPILING_EMULATOR "${RIDGELINE_NODE};--no-experimental-fetch" CACHE STRING "" FORCE)
-set(RIDGELINE_NODE_LINK_OPTIONS -sNODERAWFS=1 -sEXIT_RUNTIME=1 "SHELL:--pre-js ${CMAKE_CURRENT_LIST_DIR}/web-node-env.js")
+# They are linked without binaryen's optimisation (their code is optimised as
+# it is compiled): an optimised link took 15-50 s a program, most of the
+# browser build's time. ASSERTIONS stays off as in an optimised link.
+set(RIDGELINE_NODE_LINK_OPTIONS -sNODERAWFS=1 -sEXIT_RUNTIME=1 "SHELL:--pre-js ${CMAKE_CURRENT_LIST_DIR}/web-node-env.js"
+    -O0 -sASSERTIONS=0)
 
 include("${EMSCRIPTEN_ROOT_PATH}/cmake/Modules/Platform/Emscripten.cmake")
 
