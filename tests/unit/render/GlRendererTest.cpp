@@ -260,7 +260,9 @@ TEST_F(GlRendererTest, RepeatedInterfaceFramesShowEveryChange) {
         EXPECT_NEAR(inside.r, f.quad.r * 255.0f, 2.0f);
         EXPECT_NEAR(inside.g, f.quad.g * 255.0f, 2.0f);
         const glm::vec3 corner = probe(shot, {kWidth - 10, kHeight - 10});
-        if (!f.world) EXPECT_NEAR(corner.b, f.clear.b * 255.0f, 2.0f);
+        if (!f.world) {
+            EXPECT_NEAR(corner.b, f.clear.b * 255.0f, 2.0f);
+        }
         EXPECT_EQ(r.frameStats().uiQuads, 1) << "a copied frame counts what it shows";
         EXPECT_GE(r.frameStats().drawCalls, 1);
     }

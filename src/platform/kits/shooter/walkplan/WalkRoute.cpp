@@ -22,7 +22,7 @@ constexpr int kMostCells = 200;       // a side of the grid at most
 
 constexpr LayerMask kWalls = kit::kSightMask;
 
-float flatDistance(const glm::vec3& a, const glm::vec3& b) { return std::hypot(b.x - a.x, b.z - a.z); }
+float groundDistance(const glm::vec3& a, const glm::vec3& b) { return std::hypot(b.x - a.x, b.z - a.z); }
 
 } // namespace
 
@@ -64,13 +64,13 @@ glm::vec3 WalkRoute::next(const glm::vec3& feet, const glm::vec3& goal, float fr
         way_.clear();
         return goal;
     }
-    if (way_.empty() || at_ >= way_.size() || sincePlan_ > kReplanSeconds || flatDistance(goal, plannedGoal_) > kGoalMoved) {
+    if (way_.empty() || at_ >= way_.size() || sincePlan_ > kReplanSeconds || groundDistance(goal, plannedGoal_) > kGoalMoved) {
         way_ = find(feet, goal);
         at_ = 0;
         plannedGoal_ = goal;
         sincePlan_ = 0.0f;
     }
-    while (at_ < way_.size() && flatDistance(feet, way_[at_]) < kReached) ++at_;
+    while (at_ < way_.size() && groundDistance(feet, way_[at_]) < kReached) ++at_;
     if (at_ >= way_.size()) return goal;
     return way_[at_];
 }
