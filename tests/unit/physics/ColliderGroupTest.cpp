@@ -54,7 +54,9 @@ protected:
                 const glm::vec3 eye = from + glm::vec3(0, y, 0);
                 const auto hit = physics.raycast(eye, centre + glm::vec3(0, y - 0.1f, 0) - eye, 10.0f, layers);
                 out.push_back(hit ? Answer{hit->object->name(), hit->distance} : Answer{});
-                if (hit) EXPECT_EQ(hit->object, &hit->collider->gameObject());
+                if (hit) {
+                    EXPECT_EQ(hit->object, &hit->collider->gameObject());
+                }
             }
         }
         return out;
