@@ -28,6 +28,9 @@ struct SkyGradient {
     glm::vec3 zenith{0.22f, 0.42f, 0.78f};
     glm::vec3 horizon{0.72f, 0.82f, 0.92f};
     glm::vec3 ground{0.34f, 0.32f, 0.29f};
+    float cloudCover = 0.0f;             // 0 clear .. 1 overcast
+    glm::vec3 cloudColor{0.96f, 0.96f, 0.98f};
+    float haze = 0.0f;                   // 0 none .. 1 a thick band of the horizon colour
 };
 
 struct FrameSettings {
@@ -42,6 +45,7 @@ struct FrameSettings {
     FogSettings fog;
     SkyGradient sky;
     bool drawSky = true; // false: clear to fog colour (menus over a blank world)
+    float time = 0.0f;   // seconds, wrapping: drifting clouds and waves
 };
 
 } // namespace rl

@@ -9,6 +9,7 @@
 #include "platform/render/GlRenderer.h"
 #include "platform/engine/Log.h"
 #include "platform/render/GlShaderSources.h"
+#include "platform/render/sky/SkyClouds.h"
 
 namespace rl {
 namespace {
@@ -33,7 +34,9 @@ void GlRenderer::drawSky() {
     glDisable(GL_BLEND);
     glDisable(GL_CULL_FACE);
     glDepthMask(GL_FALSE);
-    const GlShader* skyShader = skyShader_.get();
+    // Clouds per pixel at High; the plain sky when that program is missing.
+    const GlShader* detailed = qualityProfile(frameQuality_).cloudsPerPixel ? detailedSkyShader_.get() : nullptr;
+    const GlShader* skyShader = detailed ? detailed : skyShader_.get();
     if (!skyShader) return;
     skyShader->use();
     const glm::mat4 inverse = glm::inverse(settings_.projection * settings_.view);
@@ -45,6 +48,10 @@ void GlRenderer::drawSky() {
     const glm::vec3 toSun = towardsLight(settings_.lightDirection);
     glUniform3fv(skyShader->uniform("u_toSun"), 1, glm::value_ptr(toSun));
     glUniform3fv(skyShader->uniform("u_sunColor"), 1, glm::value_ptr(settings_.lightColor));
+    glUniform3fv(skyShader->uniform("u_cloudColor"), 1, glm::value_ptr(sky.cloudColor));
+    glUniform1f(skyShader->uniform("u_haze"), std::clamp(sky.haze, 0.0f, 1.0f));
+    const SkyClouds clouds = skyClouds(sky.cloudCover, settings_.time);
+    glUniform2f(skyShader->uniform("u_cloudShape"), clouds.threshold, clouds.drift);
     glBindVertexArray(emptyArray_);
     glDrawArrays(GL_TRIANGLES, 0, shaders::kSkyVertexCount);
     ++current_.drawCalls;
@@ -156,8 +163,25 @@ void GlRenderer::bindWorldPass(bool blended) {
     }
 }
 
-void GlRenderer::drawBatches(const std::vector<DrawBatch>& batches) {
+void GlRenderer::drawWater() {
+    const auto isWater = [](const DrawBatch& b) { return b.material.waves > 0.0f; };
+    const std::vector<DrawBatch>& batches = queue_.opaqueBatches();
+    if (std::none_of(batches.begin(), batches.end(), isWater)) return;
+    const GlShader* world = activeWorld_;
+    const GlShader* water = shadowedFrame_ ? shadowedWaterShader_.get() : waterShader_.get();
+    // Without its program, water draws as a plain surface.
+    if (water) activeWorld_ = water;
+    bindWorldPass(false);
+    glUniform1f(activeWorld_->uniform("u_time"), settings_.time);
+    glUniform3fv(activeWorld_->uniform("u_skyZenith"), 1, glm::value_ptr(settings_.sky.zenith));
+    glUniform3fv(activeWorld_->uniform("u_skyHorizon"), 1, glm::value_ptr(settings_.sky.horizon));
+    drawBatches(batches, true);
+    activeWorld_ = world;
+}
+
+void GlRenderer::drawBatches(const std::vector<DrawBatch>& batches, bool water) {
     const GLint uvScale = activeWorld_->uniform("u_uvScale");
+    const GLint waves = water ? activeWorld_->uniform("u_waves") : -1;
     const GLint lit = activeWorld_->uniform("u_lit");
     const GLint rim = activeWorld_->uniform("u_rim");
     const GLint shine = activeWorld_->uniform("u_shine");
@@ -165,8 +189,9 @@ void GlRenderer::drawBatches(const std::vector<DrawBatch>& batches) {
     glBindBuffer(GL_ARRAY_BUFFER, instanceBuffer_);
     for (const DrawBatch& batch : batches) {
         const GlMesh* mesh = resources_->mesh(batch.mesh);
-        if (mesh == nullptr) continue;
+        if (mesh == nullptr || (batch.material.waves > 0.0f) != water) continue;
         bindInstances(batch, *mesh);
+        if (water) glUniform1f(waves, batch.material.waves);
         glBindTexture(GL_TEXTURE_2D, textureOr(batch.material.texture, white));
         glUniform2fv(uvScale, 1, glm::value_ptr(batch.material.uvScale));
         glUniform1i(lit, batch.material.lit ? 1 : 0);

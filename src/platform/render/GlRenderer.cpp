@@ -19,7 +19,14 @@ GlRenderer::GlRenderer()
       shadowedWorldShader_("shadowed world", shaders::withDefine(shaders::kWorldVertex, "SUN_SHADOWS"),
                            shaders::withDefine(shaders::kWorldFragment, "SUN_SHADOWS")),
       shadowShader_("shadow", shaders::kShadowVertex, shaders::kShadowFragment),
-      skyShader_("sky", shaders::kSkyVertex, shaders::kSkyFragment) {}
+      waterShader_("water", shaders::withDefine(shaders::kWorldVertex, "WATER"),
+                   shaders::withDefine(shaders::kWorldFragment, "WATER")),
+      shadowedWaterShader_("shadowed water",
+                           shaders::withDefine(shaders::withDefine(shaders::kWorldVertex, "SUN_SHADOWS").c_str(), "WATER"),
+                           shaders::withDefine(shaders::withDefine(shaders::kWorldFragment, "SUN_SHADOWS").c_str(), "WATER")),
+      skyShader_("sky", shaders::kSkyVertex, shaders::kSkyFragment),
+      detailedSkyShader_("detailed sky", shaders::withDefine(shaders::kSkyVertex, "CLOUDS_PER_PIXEL"),
+                         shaders::withDefine(shaders::kSkyFragment, "CLOUDS_PER_PIXEL")) {}
 
 std::unique_ptr<GlRenderer> GlRenderer::create(std::string& error) {
     const auto* version = reinterpret_cast<const char*>(glGetString(GL_VERSION));
@@ -187,6 +194,7 @@ void GlRenderer::endFrame() {
     if (!queue_.opaqueBatches().empty() && activeWorld_) {
         bindWorldPass(false);
         drawBatches(queue_.opaqueBatches());
+        drawWater();
     }
     if (settings_.drawSky) drawSky();
     if (!queue_.transparentBatches().empty() && activeWorld_) {

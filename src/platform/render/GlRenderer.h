@@ -63,7 +63,9 @@ private:
     void bindInstances(const DrawBatch& batch, const GlMesh& mesh) const;
     void bindWorldPass(bool blended);
     void drawSky(); // after opaque geometry: it fills only what is left uncovered
-    void drawBatches(const std::vector<DrawBatch>& batches);
+    // The batches of the world program, or (water) only those of water.
+    void drawBatches(const std::vector<DrawBatch>& batches, bool water = false);
+    void drawWater(); // the opaque water batches, with the water program
     void drawSprites(const SpriteBatch& batch, const glm::mat4& matrix, GLuint defaultTexture, bool depthTested);
     void reportGlErrors();
     // An interface-only frame equal to the last one: drawn once into the
@@ -75,6 +77,8 @@ private:
     LazyShader worldShader_;
     LazyShader shadowedWorldShader_; // the world with sun shadows
     LazyShader shadowShader_;
+    LazyShader waterShader_;         // compiled when water is first drawn
+    LazyShader shadowedWaterShader_; // water with sun shadows
     const GlShader* activeWorld_ = nullptr; // the world program of this frame, null without one
     bool shadowedFrame_ = false;            // activeWorld_ is the shadowed one
     std::unique_ptr<GlShadowMap> shadowMap_;
@@ -82,6 +86,7 @@ private:
     SunShadowView sunShadow_;
     RenderQuality frameQuality_ = RenderQuality::Low;
     LazyShader skyShader_;
+    LazyShader detailedSkyShader_; // clouds per pixel and the sun's disc (High)
     std::unique_ptr<GlShader> spriteShader_; // made with the renderer: every frame draws with it
     GLuint instanceBuffer_ = 0;
     GLuint spriteArray_ = 0;

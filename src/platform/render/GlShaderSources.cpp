@@ -1,5 +1,7 @@
 #include "platform/render/GlShaderSources.h"
 
+#include <string>
+
 namespace rl::shaders {
 
 // Meshes, instanced: one world matrix and colour per instance. Lighting and fog
@@ -29,14 +31,36 @@ out vec2 v_uv;
 out vec4 v_color;
 out vec3 v_light;
 out float v_fog;
+#ifdef WATER
+uniform float u_time;
+uniform float u_waves; // swell height, metres
+out vec3 v_world;
+#endif
 #ifdef SUN_SHADOWS
 uniform mat4 u_shadowViewProjection;
 uniform float u_shadowNormalOffset;
 out vec3 v_sun;
 out highp vec3 v_shadow;
 #endif
+#ifdef WATER
+// Swells crossing the water: height (x) and its slope along world x and z (yz).
+vec3 swells(vec2 p, float t) {
+    vec3 sum = vec3(0.0);
+    const vec2 d0 = vec2(0.80, 0.60), d1 = vec2(-0.45, 0.89), d2 = vec2(0.97, -0.24);
+    float a0 = dot(d0, p) * 0.21 + t * 1.3, a1 = dot(d1, p) * 0.33 + t * 1.7, a2 = dot(d2, p) * 0.13 + t * 0.9;
+    sum += 0.50 * vec3(sin(a0), 0.21 * cos(a0) * d0);
+    sum += 0.30 * vec3(sin(a1), 0.33 * cos(a1) * d1);
+    sum += 0.20 * vec3(sin(a2), 0.13 * cos(a2) * d2);
+    return sum;
+}
+#endif
 void main() {
     vec4 world = i_world * vec4(a_position, 1.0);
+#ifdef WATER
+    vec3 swell = swells(world.xz, u_time) * u_waves;
+    world.y += swell.x;
+    v_world = world.xyz;
+#endif
     v_uv = a_uv * u_uvScale;
     v_color = a_color * i_color;
     v_light = vec3(1.0);
@@ -48,6 +72,9 @@ void main() {
         mat3 m = mat3(i_world);
         vec3 axisScale = vec3(dot(m[0], m[0]), dot(m[1], m[1]), dot(m[2], m[2]));
         n = normalize(m * (a_normal / axisScale));
+#ifdef WATER
+        n = normalize(vec3(-swell.y, 1.0, -swell.z));
+#endif
         float diffuse = max(dot(n, u_toLight), 0.0);
         // Hemisphere ambient: sky from above, ground bounce from below.
         vec3 hemisphere = mix(u_groundTint, u_skyTint, n.y * 0.5 + 0.5);
@@ -84,7 +111,9 @@ void main() {
 
 // Vertex colour carries baked ambient occlusion. With sun shadows the sun's
 // share of the light is scaled by four filtered lookups of the shadow map
-// (each a 2x2 comparison): a soft edge about two texels wide.
+// (each a 2x2 comparison): a soft edge about two texels wide. WATER, a
+// program of its own drawn only for water, moves the surface in swells,
+// ripples it per pixel and mirrors the sky.
 const char* const kWorldFragment = R"(#version 300 es
 precision mediump float;
 in vec2 v_uv;
@@ -94,6 +123,44 @@ in float v_fog;
 uniform sampler2D u_texture;
 uniform vec3 u_fogColor;
 out vec4 fragColor;
+#ifdef WATER
+in highp vec3 v_world;
+uniform highp float u_time;
+uniform highp float u_waves;
+uniform highp vec3 u_cameraPosition;
+uniform highp vec3 u_toLight;
+uniform highp vec3 u_lightColor;
+uniform vec3 u_skyZenith;
+uniform vec3 u_skyHorizon;
+// Ripples over the swells, per pixel: the slope along x and z. Four trains
+// of unrelated direction and length, so no lattice shows.
+vec2 ripples(highp vec2 p, highp float t) {
+    const vec2 d0 = vec2(0.60, 0.80), d1 = vec2(-0.87, 0.49), d2 = vec2(0.28, -0.96), d3 = vec2(-0.42, -0.91);
+    highp float a0 = dot(d0, p) * 1.7 + t * 2.7;
+    highp float a1 = dot(d1, p) * 2.9 + t * 3.9;
+    highp float a2 = dot(d2, p) * 4.3 + t * 4.8;
+    highp float a3 = dot(d3, p) * 1.1 + t * 2.1;
+    return 0.30 * 1.7 * cos(a0) * d0 + 0.25 * 2.9 * cos(a1) * d1 + 0.15 * 4.3 * cos(a2) * d2
+         + 0.30 * 1.1 * cos(a3) * d3;
+}
+// The sky a ray leaving the water sees (its gradient), the sun's glint, and
+// how much of it the water reflects: little looking down, nearly all at a
+// grazing angle (Schlick's fresnel).
+vec3 reflectSky(vec3 base) {
+    highp vec3 eye = u_cameraPosition - v_world;
+    // Ripples finer than a pixel fade out with distance instead of shimmering.
+    float fade = 25.0 / (25.0 + length(eye));
+    vec2 slope = ripples(v_world.xz, u_time) * ((0.06 + 0.25 * u_waves) * fade);
+    vec3 n = normalize(vec3(-slope.x, 1.0, -slope.y));
+    vec3 toEye = normalize(eye);
+    vec3 r = reflect(-toEye, n);
+    vec3 sky = mix(u_skyHorizon, u_skyZenith, sqrt(clamp(r.y, 0.0, 1.0)));
+    sky += u_lightColor * pow(max(dot(r, u_toLight), 0.0), 180.0) * 1.5;
+    float facing = 1.0 - max(dot(n, toEye), 0.0);
+    float fresnel = 0.02 + 0.98 * facing * facing * facing * facing * facing;
+    return mix(base, sky, fresnel);
+}
+#endif
 #ifdef SUN_SHADOWS
 precision highp sampler2DShadow;
 in vec3 v_sun;
@@ -116,7 +183,11 @@ void main() {
 #else
     vec3 light = v_light;
 #endif
+#ifdef WATER
+    fragColor = vec4(mix(reflectSky(base.rgb * light), u_fogColor, v_fog), base.a);
+#else
     fragColor = vec4(mix(base.rgb * light, u_fogColor, v_fog), base.a);
+#endif
 }
 )";
 
@@ -142,19 +213,63 @@ std::string withDefine(const char* source, const char* name) {
     return text;
 }
 
+// Cloud density 0..1 at a point of the cloud plane, in tiles: value noise
+// hashed from integers, four octaves, each repeating over a whole tile, so a
+// drift by whole tiles (the frame clock's wrap) shows nothing. Arithmetic
+// only: on the software rasteriser a texture read costs its vertex stage and
+// start-up far more.
+const char* const kCloudNoise = R"(
+float cloudHash(vec2 cell, float period) {
+    highp uvec2 q = uvec2(mod(cell, period)) * uvec2(1597334673u, 3812015801u);
+    highp uint n = (q.x ^ q.y) * 1597334673u;
+    return float(n >> 8u) * (1.0 / 16777215.0);
+}
+float cloudNoise(vec2 p, float period) {
+    vec2 cell = floor(p);
+    vec2 f = p - cell;
+    vec2 u = f * f * (3.0 - 2.0 * f);
+    return mix(mix(cloudHash(cell, period), cloudHash(cell + vec2(1.0, 0.0), period), u.x),
+               mix(cloudHash(cell + vec2(0.0, 1.0), period), cloudHash(cell + vec2(1.0), period), u.x), u.y);
+}
+float cloudDensity(vec2 plane) {
+    vec2 p = plane * 5.0;
+    float period = 5.0;
+    float sum = 0.0;
+    float weight = 0.5;
+    for (int octave = 0; octave < 4; ++octave) {
+        sum += weight * cloudNoise(p, period);
+        p *= 2.0;
+        period *= 2.0;
+        weight *= 0.5;
+    }
+    // From the noise's narrow middle band to the whole range.
+    return clamp(0.5 + 2.2 * (sum / 0.9375 - 0.5), 0.0, 1.0);
+}
+)";
+
 // A screen-covering grid at the far plane, built from gl_VertexID (no vertex
-// buffer). The gradient is worked out per vertex: the sky varies slowly, and the
-// fragment stage, the software rasteriser's bottleneck, just writes a colour.
+// buffer). The gradient, the sun's glow, the haze over the horizon and the
+// clouds are worked out per vertex: the sky varies slowly, and the fragment
+// stage, the software rasteriser's bottleneck, only writes the colour.
+// CLOUDS_PER_PIXEL (High) works the clouds out per pixel instead and adds
+// the sun's disc. Clouds lie on a plane overhead, drifting with time.
 // Drawn after opaque geometry, so depth testing skips covered pixels.
-const char* const kSkyVertex = R"(#version 300 es
+const std::string kSkyVertexText = std::string(R"(#version 300 es
 uniform mat4 u_inverseViewProjection;
 uniform vec3 u_zenith;
 uniform vec3 u_horizon;
 uniform vec3 u_ground;
 uniform vec3 u_toSun;
 uniform vec3 u_sunColor;
+uniform vec3 u_cloudColor;
+uniform float u_haze;
+uniform vec2 u_cloudShape; // threshold, drift in tiles
 out vec3 v_color;
-const vec2 kGrid = vec2(24.0, 16.0);
+#ifdef CLOUDS_PER_PIXEL
+out vec3 v_direction;
+#endif
+)") + kCloudNoise + R"(
+const vec2 kGrid = vec2(48.0, 27.0);
 void main() {
     int cell = gl_VertexID / 6;
     int corner = gl_VertexID - cell * 6;
@@ -169,19 +284,58 @@ void main() {
     vec3 color = h >= 0.0 ? mix(u_horizon, u_zenith, sqrt(h)) : mix(u_horizon, u_ground, sqrt(sqrt(-h)));
     float sun = max(dot(dir, u_toSun), 0.0);
     color += u_sunColor * (pow(sun, 24.0) * 0.35 + pow(sun, 4.0) * 0.08);
+    // Haze: the air near the horizon thickens to the horizon colour, which the fog shares.
+    color = mix(color, u_horizon, u_haze * exp(-abs(h) * 9.0));
+#ifdef CLOUDS_PER_PIXEL
+    v_direction = dir;
+#else
+    if (u_cloudShape.x <= 1.0 && h > 0.0) {
+        vec2 plane = dir.xz / (h + 0.12) * 0.22 + vec2(u_cloudShape.y, 0.0);
+        float cloud = smoothstep(u_cloudShape.x, u_cloudShape.x + 0.22, cloudDensity(plane)) * smoothstep(0.0, 0.2, h);
+        // Sunward edges bright, bellies grey; far clouds sink into the haze.
+        vec3 shade = u_cloudColor * (0.74 + 0.3 * sun);
+        color = mix(color, shade, cloud * (1.0 - 0.6 * u_haze * (1.0 - h)));
+    }
+#endif
     v_color = color;
     gl_Position = vec4(ndc, 1.0, 1.0);
 }
 )";
+const char* const kSkyVertex = kSkyVertexText.c_str();
 
-const char* const kSkyFragment = R"(#version 300 es
+const std::string kSkyFragmentText = std::string(R"(#version 300 es
 precision mediump float;
 in vec3 v_color;
 out vec4 fragColor;
+#ifdef CLOUDS_PER_PIXEL
+in vec3 v_direction;
+// Shared with the vertex stage, so of its precision.
+uniform highp vec3 u_toSun;
+uniform highp vec3 u_sunColor;
+uniform highp vec3 u_cloudColor;
+uniform highp float u_haze;
+uniform highp vec2 u_cloudShape;
+precision highp float;
+)") + kCloudNoise + R"(
+#endif
 void main() {
+#ifdef CLOUDS_PER_PIXEL
+    highp vec3 dir = normalize(v_direction);
+    float cloud = 0.0;
+    if (u_cloudShape.x <= 1.0 && dir.y > 0.0) {
+        highp vec2 plane = dir.xz / (dir.y + 0.12) * 0.22 + vec2(u_cloudShape.y, 0.0);
+        cloud = smoothstep(u_cloudShape.x, u_cloudShape.x + 0.22, cloudDensity(plane)) * smoothstep(0.0, 0.2, dir.y);
+    }
+    float toSun = dot(dir, u_toSun);
+    vec3 sky = v_color + u_sunColor * (smoothstep(0.99955, 0.9998, toSun) * 1.6);
+    vec3 shade = u_cloudColor * (0.74 + 0.3 * max(toSun, 0.0));
+    fragColor = vec4(mix(sky, shade, cloud * (1.0 - 0.6 * u_haze * (1.0 - dir.y))), 1.0);
+#else
     fragColor = vec4(v_color, 1.0);
+#endif
 }
 )";
+const char* const kSkyFragment = kSkyFragmentText.c_str();
 
 // UI and particles. Glyphs carry a distance field in alpha; fwidth keeps the
 // edge one pixel soft at any size.

@@ -13,9 +13,9 @@ extern const char* const kWorldFragment;
 extern const char* const kShadowVertex;
 extern const char* const kShadowFragment;
 // The source with `#define NAME` after its version line (the world program's
-// SUN_SHADOWS variant).
+// SUN_SHADOWS variant, the sky's CLOUDS_PER_PIXEL).
 std::string withDefine(const char* source, const char* name);
-inline constexpr int kSkyVertexCount = 24 * 16 * 6; // the sky grid, matching kSkyVertex
+inline constexpr int kSkyVertexCount = 48 * 27 * 6; // the sky grid, matching kSkyVertex
 extern const char* const kSkyVertex;
 extern const char* const kSkyFragment;
 extern const char* const kSpriteVertex;

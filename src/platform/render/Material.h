@@ -17,12 +17,13 @@ struct Material {
     float rim = 0.0f;          // strength of the silhouette light, 0 none
     float shine = 0.0f;        // strength of the sun's highlight and the sky's sheen, 0 matte
     bool castsShadow = true;   // drawn into the sun's shadow map (lit, opaque ones only)
+    float waves = 0.0f;        // water: swell height in metres, drawn with the water program; 0 solid
 
     // Everything but the colour: equal keys can be drawn in one instanced call.
     bool sameBatchAs(const Material& other) const {
         return texture == other.texture && lit == other.lit && transparent == other.transparent &&
                uvScale == other.uvScale && rim == other.rim && shine == other.shine &&
-               castsShadow == other.castsShadow;
+               castsShadow == other.castsShadow && waves == other.waves;
     }
 };
 

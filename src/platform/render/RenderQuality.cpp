@@ -11,6 +11,7 @@ QualityProfile qualityProfile(RenderQuality quality) {
         p.softParticles = true;
         p.highDetailProps = true;
         p.surfaceTextureSize = 512;
+        p.cloudsPerPixel = true;
     }
     return p;
 }

@@ -116,4 +116,17 @@ Image TextureGenerator::sand(int size, std::uint32_t seed) {
     });
 }
 
+Image TextureGenerator::turf(int size, std::uint32_t seed) {
+    return paintSurface(size, [&](glm::vec2 uv) {
+        const float patches = tileFbm(uv, {4, 4}, 4, seed);
+        const float blades = tileNoise(uv, {96, 12}, seed + 3);
+        const float stones = band(tileNoise(uv, {20, 20}, seed + 11), 0.8f, 0.03f);
+        // Bright on average, so the paint, not the detail, sets the colour.
+        float v = 0.62f + 0.30f * patches;
+        v *= 0.82f + 0.30f * blades;
+        v = glm::mix(v, 0.95f, stones * 0.5f);
+        return glm::vec3(v * 1.02f, v, v * 0.94f);
+    });
+}
+
 } // namespace rl

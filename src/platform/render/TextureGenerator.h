@@ -32,6 +32,9 @@ public:
     static Image metal(int size, std::uint32_t seed = 1);
     static Image wood(int size, std::uint32_t seed = 1);
     static Image sand(int size, std::uint32_t seed = 1);
+    // Grey grass and earth detail: wild ground takes its colours from the
+    // terrain's paint (green on flat ground, rock on steep faces).
+    static Image turf(int size, std::uint32_t seed = 1);
 
     // UI sprites. Panels and buttons keep their corners inside cornerRadius, so
     // they stretch cleanly as 9-slices.

@@ -269,6 +269,91 @@ TEST_F(GlRendererTest, RepeatedInterfaceFramesShowEveryChange) {
     r.releaseMesh(box);
 }
 
+// Water mirrors the sky where it is seen at a grazing angle and shows its
+// own colour looking down into it; its ripples move with time.
+TEST_F(GlRendererTest, WaterMirrorsTheSkyAtGrazingAnglesAndMoves) {
+    GlRenderer& r = *renderer;
+    const MeshId sea = r.createMesh(MeshBuilder::plane(800, 800, 64));
+    FrameSettings s = scene();
+    s.view = glm::lookAt(glm::vec3(0, 3, 0), glm::vec3(0, 2.2f, -10), glm::vec3(0, 1, 0));
+    const glm::vec3 pink{0.95f, 0.55f, 0.65f};
+    s.sky = {pink, pink, pink};
+    s.fog.mode = FogMode::None;
+    Material water{{0.05f, 0.12f, 0.3f, 1.0f}, {}, true, false, {1, 1}};
+    water.waves = 0.3f;
+    const auto frameAt = [&](float time) {
+        s.time = time;
+        r.beginFrame(s);
+        r.drawMesh(sea, water, glm::mat4(1.0f));
+        r.endFrame();
+        return r.readPixels();
+    };
+    const Image first = frameAt(0.0f);
+    const glm::vec3 far = probe(first, pixelOf(s, {0, 0, -300}));
+    const glm::vec3 below = probe(first, pixelOf(s, {0, 0, -6.0f}));
+    EXPECT_GT(far.r, 150.0f) << "the pink sky, mirrored";
+    EXPECT_GT(far.r, far.b);
+    EXPECT_LT(below.r, 90.0f) << "the water's own dark blue";
+    EXPECT_GT(below.b, below.r);
+
+    const Image later = frameAt(1.3f);
+    float change = 0.0f;
+    for (int y = kHeight / 2 + 10; y < kHeight; y += 4)
+        for (int x = 0; x < kWidth; x += 4) change += glm::length(glm::vec3(first.pixel(x, y)) - glm::vec3(later.pixel(x, y)));
+    EXPECT_GT(change, 500.0f) << "ripples moved";
+    EXPECT_EQ(r.frameStats().instanceBatches, 1);
+    r.releaseMesh(sea);
+}
+
+// Clouds cover more of the sky as the cover grows, at both qualities (per
+// vertex at Low, per pixel at High); at High the sun shows a disc; haze
+// pales the sky over the horizon towards the horizon colour.
+TEST_F(GlRendererTest, TheSkyHasCloudsTheSunsDiscAndHaze) {
+    GlRenderer& r = *renderer;
+    FrameSettings s = scene();
+    s.view = glm::lookAt(glm::vec3(0, 0, 0), glm::vec3(0, 0.6f, -1), glm::vec3(0, 1, 0));
+    s.sky = {{0.1f, 0.25f, 0.7f}, {0.1f, 0.25f, 0.7f}, {0.2f, 0.2f, 0.2f}};
+    s.sky.cloudColor = {1.0f, 1.0f, 1.0f};
+    s.lightDirection = -glm::normalize(glm::vec3(0.35f, 0.3f, -1.0f));
+    const auto shot = [&](RenderQuality quality, float cover, float haze) {
+        r.setQuality(quality);
+        s.sky.cloudCover = cover;
+        s.sky.haze = haze;
+        r.beginFrame(s);
+        r.endFrame();
+        return r.readPixels();
+    };
+    const auto redInUpperSky = [](const Image& img) {
+        float sum = 0.0f;
+        for (int y = 0; y < kHeight / 2; y += 3)
+            for (int x = 0; x < kWidth; x += 3) sum += img.pixel(x, y).r;
+        return sum / ((kHeight / 6) * (kWidth / 3));
+    };
+    for (const RenderQuality q : {RenderQuality::Low, RenderQuality::High}) {
+        SCOPED_TRACE(std::string(qualityName(q)));
+        const float clear = redInUpperSky(shot(q, 0.0f, 0.0f));
+        const float some = redInUpperSky(shot(q, 0.4f, 0.0f));
+        const float overcast = redInUpperSky(shot(q, 1.0f, 0.0f));
+        EXPECT_GT(some, clear + 8);
+        EXPECT_GT(overcast, some + 15);
+    }
+    const glm::vec3 toSun = -s.lightDirection;
+    const Image clear = shot(RenderQuality::High, 0.0f, 0.0f);
+    const glm::vec3 disc = probe(clear, pixelOf(s, toSun * 100.0f));
+    const glm::vec3 beside = probe(clear, pixelOf(s, glm::normalize(toSun + glm::vec3(-0.12f, 0, 0)) * 100.0f));
+    EXPECT_GT(disc.r, 230.0f);
+    EXPECT_GT(disc.r, beside.r + 60.0f);
+
+    s.view = glm::lookAt(glm::vec3(0, 0, 0), glm::vec3(0, 0.05f, 1), glm::vec3(0, 1, 0)); // away from the sun
+    s.sky.zenith = {0.0f, 0.0f, 0.5f};
+    s.sky.horizon = {0.9f, 0.8f, 0.6f};
+    const glm::vec3 low{0.0f, 0.08f, 1.0f}; // about 5 degrees over the horizon
+    r.setQuality(RenderQuality::Low);
+    const glm::vec3 plain = probe(shot(RenderQuality::Low, 0.0f, 0.0f), pixelOf(s, low * 50.0f));
+    const glm::vec3 hazy = probe(shot(RenderQuality::Low, 0.0f, 1.0f), pixelOf(s, low * 50.0f));
+    EXPECT_GT(hazy.r, plain.r + 20.0f) << "paler, towards the horizon colour";
+}
+
 TEST_F(GlRendererTest, TinyAndZeroViewportsStillRender) {
     GlRenderer& r = *renderer;
     for (const glm::ivec2 size : {glm::ivec2(1, 1), glm::ivec2(0, 0), glm::ivec2(0, 300)}) {

@@ -1,4 +1,5 @@
 // Meshes are built once per distinct shape and shared; textures once per name.
+#include <cmath>
 #include <set>
 
 #include "SceneRenderFixture.h"
@@ -92,6 +93,85 @@ TEST_F(SceneRenderTest, MeshKeysIgnoreWhatAShapeDoesNotUse) {
     EXPECT_FALSE(normalizedKey(MeshShape::Terrain, {50, 5, 50}, 16, 1) == normalizedKey(MeshShape::Terrain, {50, 5, 50}, 16, 2));
 }
 
+// A terrain's steep colour paints its mesh: the paint and the hills are part
+// of its key, the renderer then draws it untinted (tinting again would
+// square the ground colour), and shapes without paint ignore the colour.
+TEST_F(SceneRenderTest, PaintedTerrainsCarryTheirColoursInTheMeshAndDrawUntinted) {
+    MeshRenderer& hills = box("Hills", {0, 0, 0});
+    hills.shape = MeshShape::Terrain;
+    hills.size = {200, 60, 200};
+    hills.segments = 64;
+    hills.baseColor = {0.8f, 0.6f, 0.4f, 1.0f};
+    const MeshKey plain = hills.meshKey();
+    EXPECT_EQ(hills.tint(), glm::vec4(0.8f, 0.6f, 0.4f, 1.0f));
+
+    hills.steepColor = {0.4f, 0.4f, 0.4f, 1.0f};
+    const MeshKey painted = hills.meshKey();
+    EXPECT_TRUE(plain < painted || painted < plain);
+    EXPECT_EQ(hills.tint(), glm::vec4(1.0f));
+    EXPECT_EQ(hills.material({}).baseColor, glm::vec4(1.0f));
+    hills.steepColor = {0.5f, 0.4f, 0.4f, 1.0f};
+    EXPECT_TRUE(hills.meshKey() < painted || painted < hills.meshKey());
+    hills.steepColor = {0.4f, 0.4f, 0.4f, 1.0f};
+    hills.riseLength = 30.0f;
+    EXPECT_TRUE(hills.meshKey() < painted || painted < hills.meshKey());
+    hills.riseLength = 0.0f;
+
+    // The flat middle is the base colour, the steepest faces the rock's grey.
+    const MeshData mesh = buildShapeMesh(painted);
+    const HeightField field = terrainHeights(painted.size, painted.segments, painted.seed);
+    EXPECT_EQ(mesh.vertices[(field.rows / 2) * field.columns + field.columns / 2].color, glm::u8vec4(204, 153, 102, 255));
+    int steep = 0;
+    for (const Vertex& v : mesh.vertices) {
+        if (v.normal.y >= 0.85f) continue;
+        EXPECT_NEAR(v.color.r, v.color.g, 1);
+        EXPECT_NEAR(v.color.g, v.color.b, 1);
+        ++steep;
+    }
+    EXPECT_GT(steep, 0);
+
+    MeshRenderer& crate = box("Crate", {0, 0, 0});
+    const MeshKey crateKey = crate.meshKey();
+    crate.steepColor = {0.4f, 0.4f, 0.4f, 1.0f};
+    crate.flatSize = 3.0f;
+    EXPECT_TRUE(crate.meshKey() == crateKey);
+    EXPECT_EQ(crate.tint(), glm::vec4(1.0f)); // its own white base colour
+    crate.baseColor = {0.2f, 0.3f, 0.4f, 1.0f};
+    EXPECT_EQ(crate.tint(), glm::vec4(0.2f, 0.3f, 0.4f, 1.0f));
+}
+
+// Hills placed in metres keep the middle flat to the given side and reach
+// full height the given length beyond; the defaults stay as they were.
+TEST_F(SceneRenderTest, TerrainHillsRiseWhereTheyAreToldTo) {
+    const glm::vec3 size{600, 70, 600};
+    const HeightField usual = terrainHeights(size, 128, 11);
+    const HeightField placed = terrainHeights(size, 128, 11, 252, 75);
+    ASSERT_EQ(placed.heights.size(), usual.heights.size());
+    const float cell = placed.cellSize;
+    const int middle = placed.columns / 2;
+    for (int c = 0; c < placed.columns; ++c) {
+        const float x = std::abs((c - middle) * cell);
+        for (int r : {middle, 3, placed.rows - 1}) {
+            const float z = std::abs((r - middle) * cell);
+            const float fromMiddle = std::max(x, z);
+            if (fromMiddle <= 126.0f) {
+                EXPECT_EQ(placed.at(c, r), 0.0f) << c << "," << r;
+            }
+            // Past the rise the hills stand at full height, which the default reaches only at the edge.
+            if (fromMiddle >= 201.0f) {
+                EXPECT_GE(placed.at(c, r), usual.at(c, r)) << c << "," << r;
+            }
+            if (c == 0) {
+                EXPECT_FLOAT_EQ(placed.at(c, r), usual.at(c, r)) << r;
+            }
+        }
+    }
+    // Nonsense lengths fall back to the defaults rather than flattening everything.
+    const MeshKey key = reliefKey(normalizedKey(MeshShape::Terrain, size, 128, 11), -5.0f, std::nanf(""));
+    EXPECT_EQ(key.flatSize, 0.0f);
+    EXPECT_EQ(key.riseLength, 0.0f);
+}
+
 TEST_F(SceneRenderTest, TexturesAreMadeOncePerNameAndUnknownNamesDrawPlain) {
     scene();
     camera();
@@ -110,7 +190,7 @@ TEST_F(SceneRenderTest, TexturesAreMadeOncePerNameAndUnknownNamesDrawPlain) {
     EXPECT_EQ(DebugLog::instance().countContaining("no generated texture named 'velvet'"), 1u);
 
     // Every name the generator offers makes a tiling picture.
-    for (const char* name : {"ground", "grass", "concrete", "camouflage", "metal", "wood", "sand"}) {
+    for (const char* name : {"ground", "grass", "concrete", "camouflage", "metal", "wood", "sand", "turf"}) {
         Image image;
         EXPECT_TRUE(generateSurfaceTexture(name, image)) << name;
         EXPECT_FALSE(image.empty()) << name;

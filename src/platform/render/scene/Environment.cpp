@@ -20,7 +20,10 @@ void Environment::reflect(TypeBuilder<Environment>& t) {
         .field("fogColor", &Environment::fogColor)
         .field("fogStart", &Environment::fogStart)
         .field("fogEnd", &Environment::fogEnd)
-        .field("fogDensity", &Environment::fogDensity);
+        .field("fogDensity", &Environment::fogDensity)
+        .field("cloudCover", &Environment::cloudCover).within(0, 1)
+        .field("cloudColor", &Environment::cloudColor)
+        .field("haze", &Environment::haze).within(0, 1);
 }
 
 Environment::~Environment() { EnabledRegistry<Environment>::remove(*this); }

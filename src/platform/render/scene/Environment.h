@@ -4,7 +4,11 @@
 //
 //   { "type": "Environment", "skyZenith": "#3A6BC4", "skyHorizon": "#BCD3EA",
 //     "skyGround": "#57524A", "fog": "Linear", "fogColor": "#BCD3EA",
-//     "fogStart": 40, "fogEnd": 220 }
+//     "fogStart": 40, "fogEnd": 220, "cloudCover": 0.4, "cloudColor": "#F4F4F6",
+//     "haze": 0.5 }
+//
+// The fog colour should be the sky's horizon colour: distant ground then
+// fades into the sky instead of standing out against it.
 #include <cstdint>
 
 #include "platform/engine/Color.h"
@@ -29,6 +33,9 @@ public:
     float fogStart = 60.0f;
     float fogEnd = 400.0f;
     float fogDensity = 0.01f; // exponential fog only
+    float cloudCover = 0.0f;   // 0 clear .. 1 overcast, drifting on the wind
+    Color cloudColor{0.96f, 0.96f, 0.98f, 1.0f};
+    float haze = 0.0f;         // 0 none .. 1 a thick band of horizon colour along the horizon
 
     Environment() = default;
     Environment(const Environment& other) = default;

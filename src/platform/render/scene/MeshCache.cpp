@@ -18,7 +18,7 @@ bool generateSurfaceTexture(std::string_view name, Image& out, int size) {
         {"ground", &TextureGenerator::ground},   {"grass", &TextureGenerator::grass},
         {"concrete", &TextureGenerator::concrete}, {"camouflage", &TextureGenerator::camouflage},
         {"metal", &TextureGenerator::metal},     {"wood", &TextureGenerator::wood},
-        {"sand", &TextureGenerator::sand},
+        {"sand", &TextureGenerator::sand},       {"turf", &TextureGenerator::turf},
     };
     for (const auto& [known, make] : kSurfaces) {
         if (known == name) {
@@ -56,7 +56,7 @@ TextureId MeshCache::texture(std::string_view name) {
     if (!generateSurfaceTexture(name, image, surfaceSize_)) {
         unknownTextures_.emplace(name);
         logLine("render: no generated texture named '" + std::string(name) +
-                "' (ground, grass, concrete, camouflage, metal, wood, sand)");
+                "' (ground, grass, concrete, camouflage, metal, wood, sand, turf)");
         return {};
     }
     const TextureId id = renderer_.createTexture(image.width, image.height, image.rgba.data(), true, true);

@@ -7,17 +7,32 @@
 #include <glm/common.hpp>
 
 #include "platform/render/TileNoise.h"
+#include "platform/render/terrain/SteepGround.h"
 #include "platform/render/scene/ViewConvention.h"
 
 namespace rl {
 
+namespace {
+
+std::uint32_t packed(const glm::u8vec4& c) {
+    return (std::uint32_t{c.r} << 24) | (std::uint32_t{c.g} << 16) | (std::uint32_t{c.b} << 8) | c.a;
+}
+
+} // namespace
+
 bool MeshKey::operator<(const MeshKey& o) const {
-    return std::tie(shape, size.x, size.y, size.z, segments, seed) <
-           std::tie(o.shape, o.size.x, o.size.y, o.size.z, o.segments, o.seed);
+    const std::uint32_t ground = packed(groundColor), steep = packed(steepColor);
+    const std::uint32_t otherGround = packed(o.groundColor), otherSteep = packed(o.steepColor);
+    return std::tie(shape, size.x, size.y, size.z, segments, seed, flatSize, riseLength, ground, steep) <
+           std::tie(o.shape, o.size.x, o.size.y, o.size.z, o.segments, o.seed, o.flatSize, o.riseLength, otherGround,
+                    otherSteep);
 }
 
 MeshKey normalizedKey(MeshShape shape, const glm::vec3& size, int segments, int seed) {
-    MeshKey key{shape, glm::max(size, glm::vec3(0.001f)), segments, 0};
+    MeshKey key;
+    key.shape = shape;
+    key.size = glm::max(size, glm::vec3(0.001f));
+    key.segments = segments;
     switch (shape) {
     case MeshShape::Box:
         key.segments = 1;
@@ -43,7 +58,25 @@ MeshKey normalizedKey(MeshShape shape, const glm::vec3& size, int segments, int 
     return key;
 }
 
-HeightField terrainHeights(const glm::vec3& size, int segments, int seed) {
+MeshKey paintedKey(MeshKey key, const glm::vec4& ground, const glm::vec4& steep) {
+    if (key.shape != MeshShape::Terrain || steep.a <= 0.0f) return key;
+    const auto bytes = [](const glm::vec4& c) {
+        return glm::u8vec4(glm::round(glm::clamp(c, 0.0f, 1.0f) * 255.0f));
+    };
+    key.groundColor = bytes(ground);
+    key.steepColor = bytes(steep);
+    return key;
+}
+
+MeshKey reliefKey(MeshKey key, float flatSize, float riseLength) {
+    if (key.shape != MeshShape::Terrain) return key;
+    // Negative and non-finite lengths mean the defaults.
+    key.flatSize = flatSize > 0.0f && std::isfinite(flatSize) ? flatSize : 0.0f;
+    key.riseLength = riseLength > 0.0f && std::isfinite(riseLength) ? riseLength : 0.0f;
+    return key;
+}
+
+HeightField terrainHeights(const glm::vec3& size, int segments, int seed, float flatSize, float riseLength) {
     HeightField field;
     field.columns = std::max(segments, 2) + 1;
     field.cellSize = size.x / static_cast<float>(field.columns - 1);
@@ -56,9 +89,18 @@ HeightField terrainHeights(const glm::vec3& size, int segments, int seed) {
         for (int column = 0; column < field.columns; ++column) {
             const glm::vec2 uv{static_cast<float>(column) / (field.columns - 1),
                                static_cast<float>(row) / (field.rows - 1)};
-            // Square distance from the middle: flat inside 0.2, full hills from 0.5 (the edge).
-            const float fromMiddle = std::max(std::abs(uv.x - 0.5f), std::abs(uv.y - 0.5f));
-            const float rise = glm::smoothstep(0.2f, 0.5f, fromMiddle);
+            // Square distance from the middle: by default flat inside 0.2, full
+            // hills from 0.5 (the edge); given lengths, the same in metres.
+            float rise = 0.0f;
+            if (flatSize > 0.0f || riseLength > 0.0f) {
+                const float fromMiddle = std::max(std::abs(uv.x - 0.5f) * size.x, std::abs(uv.y - 0.5f) * size.z);
+                const float flatHalf = flatSize > 0.0f ? flatSize * 0.5f : 0.2f * size.x;
+                const float length = riseLength > 0.0f ? riseLength : 0.3f * size.x;
+                rise = glm::smoothstep(flatHalf, flatHalf + length, fromMiddle);
+            } else {
+                const float fromMiddle = std::max(std::abs(uv.x - 0.5f), std::abs(uv.y - 0.5f));
+                rise = glm::smoothstep(0.2f, 0.5f, fromMiddle);
+            }
             const float hills = tileFbm(uv, {4, 4}, 4, static_cast<std::uint32_t>(seed));
             field.heights[static_cast<std::size_t>(row) * field.columns + column] = size.y * rise * hills;
         }
@@ -86,7 +128,8 @@ MeshData buildShapeMesh(const MeshKey& key) {
         mesh = MeshBuilder::capsule(s.x * 0.5f, std::max(s.y, s.x), std::max(key.segments / 4, 2), key.segments);
         break;
     case MeshShape::Terrain:
-        mesh = MeshBuilder::terrain(terrainHeights(s, key.segments, key.seed));
+        mesh = MeshBuilder::terrain(terrainHeights(s, key.segments, key.seed, key.flatSize, key.riseLength));
+        if (key.steepColor.a > 0) paintSteepGround(mesh, key.groundColor, key.steepColor);
         break;
     }
     reverseWinding(mesh);

@@ -1,6 +1,9 @@
 #include "platform/render/scene/SceneFrame.h"
 
+#include <cmath>
+
 #include "platform/engine/GameObject.h"
+#include "platform/engine/World.h"
 #include "platform/render/scene/Camera.h"
 #include "platform/render/scene/Environment.h"
 #include "platform/render/scene/Light.h"
@@ -11,15 +14,21 @@ namespace {
 
 glm::vec3 rgb(const Color& c) { return {c.r, c.g, c.b}; }
 
+// Twenty minutes: the clouds and waves jump once in that long, unnoticed.
+constexpr double kFrameTimeWrap = 1200.0;
+
 } // namespace
 
 FrameSettings sceneFrameSettings(const World& world, glm::ivec2 viewportSize) {
     FrameSettings s;
     s.viewportSize = glm::max(viewportSize, glm::ivec2(1));
     if (const Environment* env = Environment::active(world)) {
-        s.sky = {rgb(env->skyZenith), rgb(env->skyHorizon), rgb(env->skyGround)};
+        s.sky = {rgb(env->skyZenith), rgb(env->skyHorizon), rgb(env->skyGround),
+                 env->cloudCover, rgb(env->cloudColor), env->haze};
         s.fog = {env->fog, rgb(env->fogColor), env->fogStart, env->fogEnd, env->fogDensity};
     }
+    // Wrapped so a float keeps its precision over a long session.
+    s.time = static_cast<float>(std::fmod(world.time().time, kFrameTimeWrap));
     if (const Light* light = Light::active(world)) {
         s.lightDirection = light->gameObject().forward();
         s.lightColor = rgb(light->color) * light->intensity;

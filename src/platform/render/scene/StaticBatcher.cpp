@@ -19,7 +19,7 @@ void StaticBatcher::beginFrame() { ++frame_; }
 
 void StaticBatcher::offer(const MeshRenderer& renderer, const CachedMesh& mesh, TextureId texture,
                           const glm::mat4& world) {
-    const glm::vec4 color{renderer.baseColor.r, renderer.baseColor.g, renderer.baseColor.b, renderer.baseColor.a};
+    const glm::vec4 color = renderer.tint();
     BatchKey key;
     key.material = renderer.material(texture);
     key.material.baseColor = glm::vec4(1.0f);
