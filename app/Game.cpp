@@ -58,6 +58,7 @@ Game::~Game() {
     audioDevice_.reset();
     if (store_) store_->commit();
     ClipLibrary::shared().finishBuilds();
+    if (!options_.headless) ui::FontSet::standard().keepBakedGlyphs();
 }
 
 bool Game::openStore(std::string& error) {

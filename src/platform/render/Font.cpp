@@ -9,9 +9,13 @@
 #include <algorithm>
 #include <atomic>
 #include <cmath>
+#include <cstring>
+#include <functional>
+#include <string_view>
 #include <fstream>
 #include <iterator>
 
+#include "platform/engine/cache/DiskCache.h"
 #include "platform/render/TextLayout.h"
 #include "platform/render/Utf8.h"
 
@@ -59,6 +63,8 @@ std::unique_ptr<Font> Font::load(const std::string& path, std::string& error) {
     stbtt_GetFontVMetrics(&face->info, &ascent, &descent, &gap);
     font->ascent_ = ascent * face->scale;
     font->lineHeight_ = (ascent - descent + gap) * face->scale;
+    font->faceHash_ = std::hash<std::string_view>{}(
+        std::string_view(reinterpret_cast<const char*>(face->data.data()), face->data.size()));
     font->face_ = std::move(face);
     font->path_ = path;
     font->serial_ = nextSerial++;
@@ -189,7 +195,10 @@ bool Font::bake(std::string_view utf8) const {
         bakeGlyph(slot);
         any = true;
     }
-    if (any) ++revision_;
+    if (any) {
+        ++revision_;
+        bakedSinceKept_ = true;
+    }
     return any;
 }
 
@@ -198,8 +207,99 @@ const Image& Font::atlas() const {
         atlas_ = Image(atlasWidth_, atlasHeight_, {255, 255, 255, 0});
         baked_.assign(glyphs_.size(), false);
         rowRevision_.assign(static_cast<std::size_t>(atlasHeight_), 0);
+        restoreBakedGlyphs();
     }
     return atlas_;
+}
+
+// A cache entry: a count, then per glyph its slot, code point, width and
+// height (32 bits each) and its distance field, a byte a pixel, row by row.
+namespace {
+constexpr std::size_t kGlyphHeader = 16;
+
+void putWord(std::vector<std::uint8_t>& out, std::uint32_t value) {
+    const auto at = out.size();
+    out.resize(at + 4);
+    std::memcpy(out.data() + at, &value, 4);
+}
+
+std::uint32_t wordAt(const std::vector<std::uint8_t>& in, std::size_t at) {
+    std::uint32_t value = 0;
+    std::memcpy(&value, in.data() + at, 4);
+    return value;
+}
+} // namespace
+
+std::string Font::glyphCacheKey() const {
+    return "glyphs " + std::to_string(faceHash_) + " " + std::to_string(face_->data.size()) + " size " +
+           std::to_string(static_cast<int>(kBasePixelSize)) + " padding " + std::to_string(kPadding);
+}
+
+void Font::restoreBakedGlyphs() const {
+    if (!glyphCache_) return;
+    const auto bytes = glyphCache_->load(glyphCacheKey());
+    if (!bytes || bytes->size() < 4) return;
+    // Checked whole before anything is used: a stale or odd entry restores nothing.
+    struct Entry {
+        int slot;
+        std::size_t at;
+    };
+    std::vector<Entry> entries;
+    const std::uint32_t count = wordAt(*bytes, 0);
+    std::size_t at = 4;
+    for (std::uint32_t i = 0; i < count; ++i) {
+        if (bytes->size() - at < kGlyphHeader) return;
+        const std::uint32_t slot = wordAt(*bytes, at), codepoint = wordAt(*bytes, at + 4);
+        const std::uint32_t width = wordAt(*bytes, at + 8), height = wordAt(*bytes, at + 12);
+        if (slot >= glyphs_.size()) return;
+        const Glyph& g = glyphs_[slot];
+        if (g.codepoint != codepoint || static_cast<int>(width) != g.width || static_cast<int>(height) != g.height) return;
+        const std::size_t pixels = static_cast<std::size_t>(width) * height;
+        if (bytes->size() - at - kGlyphHeader < pixels) return;
+        entries.push_back({static_cast<int>(slot), at + kGlyphHeader});
+        at += kGlyphHeader + pixels;
+    }
+    if (at != bytes->size()) return;
+    for (const Entry& e : entries) {
+        const Glyph& g = glyphs_[e.slot];
+        const int left = static_cast<int>(std::lround(g.uv.x * atlasWidth_));
+        const int top = static_cast<int>(std::lround(g.uv.y * atlasHeight_));
+        for (int row = 0; row < g.height; ++row) {
+            const std::uint8_t* field = bytes->data() + e.at + static_cast<std::size_t>(row) * g.width;
+            for (int col = 0; col < g.width; ++col) {
+                atlas_.rgba[(static_cast<std::size_t>(top + row) * atlasWidth_ + left + col) * 4 + 3] = field[col];
+            }
+        }
+        baked_[e.slot] = true;
+        std::fill(rowRevision_.begin() + top, rowRevision_.begin() + top + g.height, revision_ + 1);
+    }
+    if (!entries.empty()) ++revision_;
+}
+
+bool Font::keepBakedGlyphs() const {
+    if (!glyphCache_ || !bakedSinceKept_ || atlas_.empty()) return false;
+    std::vector<std::uint8_t> bytes;
+    std::uint32_t count = 0;
+    putWord(bytes, 0);
+    for (std::size_t slot = 0; slot < glyphs_.size(); ++slot) {
+        const Glyph& g = glyphs_[slot];
+        if (!baked_[slot] || g.width == 0) continue;
+        ++count;
+        putWord(bytes, static_cast<std::uint32_t>(slot));
+        putWord(bytes, static_cast<std::uint32_t>(g.codepoint));
+        putWord(bytes, static_cast<std::uint32_t>(g.width));
+        putWord(bytes, static_cast<std::uint32_t>(g.height));
+        const int left = static_cast<int>(std::lround(g.uv.x * atlasWidth_));
+        const int top = static_cast<int>(std::lround(g.uv.y * atlasHeight_));
+        for (int row = 0; row < g.height; ++row) {
+            for (int col = 0; col < g.width; ++col) {
+                bytes.push_back(atlas_.rgba[(static_cast<std::size_t>(top + row) * atlasWidth_ + left + col) * 4 + 3]);
+            }
+        }
+    }
+    std::memcpy(bytes.data(), &count, 4);
+    bakedSinceKept_ = false;
+    return glyphCache_->store(glyphCacheKey(), bytes);
 }
 
 std::pair<int, int> Font::rowsChangedSince(std::uint64_t revision) const {

@@ -17,6 +17,8 @@
 
 namespace rl {
 
+class DiskCache;
+
 struct Glyph {
     char32_t codepoint = 0;
     int fontGlyphIndex = 0;
@@ -66,6 +68,13 @@ public:
     std::uint64_t serial() const { return serial_; }
     const std::string& path() const { return path_; }
 
+    // Glyphs an earlier run baked come from `cache` when the atlas is first
+    // made (an entry keyed by the font file's contents and the bake
+    // settings); keepBakedGlyphs() stores what has been baked since.
+    void useGlyphCache(const DiskCache* cache) { glyphCache_ = cache; }
+    // Stores every glyph baked so far when some are new; false when nothing was written.
+    bool keepBakedGlyphs() const;
+
 private:
     struct Face;
     static constexpr float kBasePixelSize = 40.0f;
@@ -78,6 +87,8 @@ private:
     void packAtlas();
     void bakeGlyph(int slot) const;
     int slotOf(char32_t codepoint) const;
+    std::string glyphCacheKey() const;
+    void restoreBakedGlyphs() const;
 
     std::unique_ptr<Face> face_;
     std::string path_;
@@ -95,6 +106,9 @@ private:
     mutable std::vector<bool> baked_;
     mutable std::uint64_t revision_ = 0;
     mutable std::vector<std::uint64_t> rowRevision_; // the revision that last changed each row
+    const DiskCache* glyphCache_ = nullptr;
+    std::size_t faceHash_ = 0;
+    mutable bool bakedSinceKept_ = false;
 };
 
 } // namespace rl

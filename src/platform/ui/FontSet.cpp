@@ -4,6 +4,7 @@
 #include <string>
 
 #include "platform/engine/DataPaths.h"
+#include "platform/engine/cache/DiskCache.h"
 #include "platform/engine/Log.h"
 
 namespace rl::ui {
@@ -22,6 +23,7 @@ std::unique_ptr<Font> loadFont(const char* file) {
     std::string error;
     std::unique_ptr<Font> font = Font::load(path, error);
     if (!font) logLine("ui: cannot load the font " + path + ": " + error);
+    else font->useGlyphCache(&DiskCache::shared());
     return font;
 }
 
@@ -33,5 +35,10 @@ const FontSet& FontSet::standard() {
 }
 
 FontSet::FontSet() : regular_(loadFont("DejaVuSans.ttf")), bold_(loadFont("DejaVuSans-Bold.ttf")) {}
+
+void FontSet::keepBakedGlyphs() const {
+    if (regular_) regular_->keepBakedGlyphs();
+    if (bold_) bold_->keepBakedGlyphs();
+}
 
 } // namespace rl::ui

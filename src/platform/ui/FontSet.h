@@ -15,6 +15,8 @@ public:
     const Font* regular() const { return regular_.get(); }
     const Font* bold() const { return bold_ ? bold_.get() : regular_.get(); }
     const Font* pick(bool isBold) const { return isBold ? bold() : regular(); }
+    // Keeps the glyphs baked this run in the disk cache, for the next start's text.
+    void keepBakedGlyphs() const;
 
 private:
     FontSet();

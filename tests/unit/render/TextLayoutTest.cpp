@@ -1,10 +1,15 @@
+#include <unistd.h>
+
 #include <algorithm>
+#include <cmath>
+#include <filesystem>
 #include <ostream>
 #include <string>
 
 #include <gtest/gtest.h>
 
 #include "FontTestSupport.h"
+#include "platform/engine/cache/DiskCache.h"
 #include "platform/render/TextLayout.h"
 #include "platform/render/Utf8.h"
 
@@ -181,6 +186,54 @@ TEST(FontAtlas, GlyphsAreBakedOnlyWhenFirstDrawnAndTheirRowsReported) {
     // A character the font lacks bakes its stand-in; broken UTF-8 ends the walk without hanging.
     EXPECT_TRUE(font->bake("ð"));
     font->bake("À");
+}
+
+// Baked glyphs kept in the disk cache come back in a fresh font without being
+// baked again; a damaged entry, or one from another font, restores nothing.
+TEST(FontAtlas, BakedGlyphsComeBackFromTheCacheUnlessItIsDamaged) {
+    namespace fs = std::filesystem;
+    const fs::path folder = fs::temp_directory_path() / ("ridgeline-glyph-cache-" + std::to_string(::getpid()));
+    fs::remove_all(folder);
+    const DiskCache cache(folder, "test");
+    auto fresh = [&](const char* path) {
+        std::string error;
+        auto font = Font::load(path, error);
+        if (font) font->useGlyphCache(&cache);
+        return font;
+    };
+    auto alphaOf = [](const Font& font, char32_t c) {
+        const Image& atlas = font.atlas();
+        const Glyph& g = font.glyph(c);
+        const int x0 = static_cast<int>(std::lround(g.uv.x * atlas.width));
+        const int y0 = static_cast<int>(std::lround(g.uv.y * atlas.height));
+        std::vector<std::uint8_t> out;
+        for (int y = y0; y < y0 + g.height; ++y)
+            for (int x = x0; x < x0 + g.width; ++x) out.push_back(atlas.pixel(x, y).a);
+        return out;
+    };
+
+    const auto first = fresh(test::kRegularFontPath);
+    ASSERT_NE(first, nullptr);
+    EXPECT_FALSE(first->keepBakedGlyphs()) << "nothing baked yet";
+    EXPECT_TRUE(first->bake("Wg"));
+    EXPECT_TRUE(first->keepBakedGlyphs());
+    EXPECT_FALSE(first->keepBakedGlyphs()) << "nothing new since";
+
+    const auto second = fresh(test::kRegularFontPath);
+    ASSERT_NE(second, nullptr);
+    EXPECT_EQ(alphaOf(*second, U'W'), alphaOf(*first, U'W'));
+    EXPECT_FALSE(second->bake("gW")) << "both came from the cache";
+    EXPECT_TRUE(second->bake("x")) << "others are baked as usual";
+
+    const auto bold = fresh(test::kBoldFontPath);
+    ASSERT_NE(bold, nullptr);
+    EXPECT_TRUE(bold->bake("W")) << "the entry belongs to the regular font";
+
+    for (const auto& entry : fs::directory_iterator(folder)) fs::resize_file(entry.path(), fs::file_size(entry.path()) - 3);
+    const auto damaged = fresh(test::kRegularFontPath);
+    ASSERT_NE(damaged, nullptr);
+    EXPECT_TRUE(damaged->bake("W")) << "a damaged entry reads as missing";
+    fs::remove_all(folder);
 }
 
 } // namespace
