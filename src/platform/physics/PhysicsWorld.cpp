@@ -121,7 +121,28 @@ struct SphereContacts : btCollisionWorld::ContactResultCallback {
     std::vector<Collider*> found;
 };
 
+// Any accepted object whose own bounds (not the broadphase's padded ones) meet the box.
+struct BoundsProbe : btBroadphaseAabbCallback {
+    BoundsProbe(const QueryFilter& f, const btVector3& l, const btVector3& h) : filter(f), lo(l), hi(h) {}
+    bool process(const btBroadphaseProxy* proxy) override {
+        if (found || !filter.accepts(proxy)) return true;
+        found = proxy->m_aabbMin.x() <= hi.x() && proxy->m_aabbMax.x() >= lo.x() && proxy->m_aabbMin.y() <= hi.y() &&
+                proxy->m_aabbMax.y() >= lo.y() && proxy->m_aabbMin.z() <= hi.z() && proxy->m_aabbMax.z() >= lo.z();
+        return true;
+    }
+    QueryFilter filter;
+    btVector3 lo, hi;
+    bool found = false;
+};
+
 } // namespace
+
+bool PhysicsWorld::anyBoundsIn(const glm::vec3& lo, const glm::vec3& hi, LayerMask layers, TriggerQuery triggers) {
+    impl_->flush();
+    BoundsProbe probe(QueryFilter{layers, triggers}, toBt(lo), toBt(hi));
+    impl_->broadphase.aabbTest(probe.lo, probe.hi, probe);
+    return probe.found;
+}
 
 std::optional<RayHit> PhysicsWorld::raycast(const glm::vec3& origin, const glm::vec3& direction, float maxDistance,
                                             LayerMask layers, TriggerQuery triggers) {

@@ -66,6 +66,12 @@ public:
     std::vector<Collider*> overlapSphere(const glm::vec3& center, float radius, LayerMask layers = kAllLayers,
                                          TriggerQuery triggers = TriggerQuery::Ignore);
 
+    // Whether any collider on the layers has its bounds reaching into the
+    // world box `lo`..`hi`; when none does, no ray or sweep within the box
+    // can strike one (a cheap look before several rays through open space).
+    bool anyBoundsIn(const glm::vec3& lo, const glm::vec3& hi, LayerMask layers = kAllLayers,
+                     TriggerQuery triggers = TriggerQuery::Ignore);
+
     // Registered colliders (enabled, built or not).
     std::size_t colliderCount() const;
 

@@ -50,3 +50,38 @@ TEST_F(OverlapSphere, NamesTheBodyPartInTheSphere) {
 
 } // namespace
 } // namespace rl::test
+
+namespace rl::test {
+namespace {
+
+using BoundsIn = PhysicsTest;
+
+TEST_F(BoundsIn, TellsWhetherAnythingCouldBeStruckInABox) {
+    // A crate spanning 1..3 on every axis (plus Bullet's small contact margin),
+    // a trigger beside it and a crate on layer 13 above.
+    box("Crate", glm::vec3(2), glm::vec3(2));
+    box("Zone", {6, 2, 2}, glm::vec3(2)).isTrigger = true;
+    box("Lamp", {2, 6, 2}, glm::vec3(2), 13);
+    struct Case {
+        const char* label;
+        glm::vec3 lo, hi;
+        LayerMask layers;
+        TriggerQuery triggers;
+        bool expected;
+    };
+    const Case cases[] = {
+        {"around the crate", glm::vec3(0), glm::vec3(4), kAllLayers, TriggerQuery::Ignore, true},
+        {"inside it", glm::vec3(1.5f), glm::vec3(1.6f), kAllLayers, TriggerQuery::Ignore, true},
+        {"clear below it", {0, -2, 0}, {4, 0.5f, 4}, kAllLayers, TriggerQuery::Ignore, false},
+        {"the crate's layer left out", glm::vec3(0), glm::vec3(4), ~layerBit(0), TriggerQuery::Ignore, false},
+        {"only the trigger, ignored", {5.5f, 1.5f, 1.5f}, {6.5f, 2.5f, 2.5f}, kAllLayers, TriggerQuery::Ignore, false},
+        {"only the trigger, asked for", {5.5f, 1.5f, 1.5f}, {6.5f, 2.5f, 2.5f}, kAllLayers, TriggerQuery::Collide, true},
+        {"the lamp on its layer", {1.5f, 5.5f, 1.5f}, {2.5f, 6.5f, 2.5f}, layerBit(13), TriggerQuery::Ignore, true},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(physics.anyBoundsIn(c.lo, c.hi, c.layers, c.triggers), c.expected) << c.label;
+    }
+}
+
+} // namespace
+} // namespace rl::test

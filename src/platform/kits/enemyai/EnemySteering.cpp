@@ -47,6 +47,13 @@ bool EnemySteering::clear(const GameObject& self, const glm::vec3& heading, floa
     PhysicsWorld& physics = PhysicsWorld::current();
     const glm::vec3 hips = self.position() + glm::vec3(0, kProbeHeight, 0);
     const glm::vec3 across(heading.z, 0.0f, -heading.x);
+    // Nothing's bounds anywhere near the three probes: all of them run clear.
+    const float headingLength = glm::length(heading);
+    const glm::vec3 reach = headingLength > 0.0f ? heading * (length / headingLength) : glm::vec3(0.0f);
+    const glm::vec3 side = glm::abs(across) * kBodyHalfWidth;
+    if (!physics.anyBoundsIn(glm::min(hips, hips + reach) - side, glm::max(hips, hips + reach) + side, kProbeMask)) {
+        return true;
+    }
     for (float offset : {0.0f, -kBodyHalfWidth, kBodyHalfWidth}) {
         if (physics.raycast(hips + across * offset, heading, length, kProbeMask)) return false;
     }
