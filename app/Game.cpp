@@ -184,6 +184,8 @@ void Game::installControls(const std::string& contentRoot) {
     std::string problem;
     useKitControls(readBindingsOrDefaults(contentRoot + "/settings/controls.json", defaultKitControls(), problem));
     if (!problem.empty()) logLine("controls: " + problem + " (the default bindings are used)");
+    for (const BindingClash& clash : bindingClashes(kitControls(), kitExclusiveActions()))
+        logLine("controls: " + describe(clash) + " share an input (one press works both)");
 }
 
 void Game::frame(float seconds) {

@@ -33,6 +33,7 @@ const char* padButtonName(int button) {
     case SDL_CONTROLLER_BUTTON_LEFTSHOULDER: return "pad_lb";
     case SDL_CONTROLLER_BUTTON_RIGHTSHOULDER: return "pad_rb";
     case SDL_CONTROLLER_BUTTON_LEFTSTICK: return "pad_ls";
+    case SDL_CONTROLLER_BUTTON_RIGHTSTICK: return "pad_rs";
     case SDL_CONTROLLER_BUTTON_DPAD_UP: return "pad_up";
     case SDL_CONTROLLER_BUTTON_DPAD_DOWN: return "pad_down";
     case SDL_CONTROLLER_BUTTON_DPAD_LEFT: return "pad_left";

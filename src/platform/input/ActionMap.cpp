@@ -21,6 +21,13 @@ std::vector<std::string> ActionMap::inputsOf(std::string_view action) const {
     return it == actions_.end() ? std::vector<std::string>{} : it->second;
 }
 
+std::vector<std::string> ActionMap::actionNames() const {
+    std::vector<std::string> out;
+    out.reserve(actions_.size());
+    for (const auto& [name, inputs] : actions_) out.push_back(name);
+    return out;
+}
+
 void ActionMap::bindAxis(std::string axis, std::string negativeKey, std::string positiveKey, std::string padAxis) {
     axes_[std::move(axis)] = {std::move(negativeKey), std::move(positiveKey), std::move(padAxis)};
 }

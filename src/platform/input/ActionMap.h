@@ -30,6 +30,8 @@ public:
     bool hasAxis(std::string_view axis) const { return axes_.find(axis) != axes_.end(); }
     // The inputs bound to an action (empty for an unknown one).
     std::vector<std::string> inputsOf(std::string_view action) const;
+    // Every bound action, in name order.
+    std::vector<std::string> actionNames() const;
 
     // The controls of a first-person level: move, look, fire, aim, reload,
     // jump, crouch, grenade, weapon switch and pause.

@@ -41,12 +41,15 @@ TEST_F(Controls, EveryFireAndAimInputWorksTheWeapon) {
     }
 }
 
+ActionMap shippedControls() {
+    return readBindings(std::string(RIDGELINE_CONTENT_DIR) + "/settings/controls.json", defaultKitControls());
+}
+
 TEST(ShippedControls, TheBindingsFileReadsAndKeepsEveryActionTheKitReads) {
     const ActionMap defaults = defaultKitControls();
-    const ActionMap shipped = readBindings(std::string(RIDGELINE_CONTENT_DIR) + "/settings/controls.json", defaults);
-    for (const char* action : {"fire", "aim", "reload", "jump", "crouch", "run", "grenade", "primaryWeapon",
-                               "secondaryWeapon", "grenadeWeapon", "meleeWeapon", "nextWeapon", "previousWeapon",
-                               "pause"}) {
+    const ActionMap shipped = shippedControls();
+    // Every built-in action, so one added to the kit later is compared too.
+    for (const std::string& action : defaults.actionNames()) {
         auto got = shipped.inputsOf(action);
         auto want = defaults.inputsOf(action);
         std::sort(got.begin(), got.end());
@@ -55,6 +58,13 @@ TEST(ShippedControls, TheBindingsFileReadsAndKeepsEveryActionTheKitReads) {
             << action << ": the file and the built-in bindings a wrong file falls back to agree";
     }
     for (const char* axis : {"moveX", "moveY", "lookX", "lookY"}) EXPECT_TRUE(shipped.hasAxis(axis)) << axis;
+}
+
+TEST(ShippedControls, NoInputWorksTwoActionsAtOnce) {
+    for (const auto& [name, map] : {std::pair{"built-in", defaultKitControls()}, std::pair{"shipped", shippedControls()}}) {
+        for (const BindingClash& clash : bindingClashes(map, kitExclusiveActions()))
+            ADD_FAILURE() << name << " bindings: " << describe(clash);
+    }
 }
 
 TEST_F(Controls, APadPlaysWithoutTheMouse) {
@@ -69,6 +79,22 @@ TEST_F(Controls, APadPlaysWithoutTheMouse) {
     EXPECT_EQ(set().currentWeapon, slot::ServicePistol);
     holdFor("pad_left", 1);
     EXPECT_EQ(set().currentWeapon, slot::ServiceRifle);
+}
+
+TEST_F(Controls, APadStepsTheScopeWithoutSwitchingWeapons) {
+    set().firstWeapon = slot::ServiceRifle;
+    arm(slot::ServiceRifle, 30);
+    const Weapon& sniper = arm(slot::SniperRifle, 10);
+    world.input().pressKey("pad_lt");
+    frames(1);
+    ASSERT_TRUE(sniper.scoped());
+    holdFor("pad_up", 1);
+    EXPECT_EQ(sniper.zoomStep(), 1);
+    holdFor("pad_rs", 1);
+    EXPECT_EQ(sniper.zoomStep(), 0) << "the right stick's click zooms out";
+    EXPECT_EQ(set().currentWeapon, slot::SniperRifle) << "zooming out picks no weapon";
+    world.input().releaseKey("pad_lt");
+    frames(1);
 }
 
 TEST_F(Controls, APadStickOrATouchStickWalks) {

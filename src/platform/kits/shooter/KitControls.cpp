@@ -22,9 +22,16 @@ ActionMap defaultKitControls() {
     m.bind("meleeWeapon", {"4"});
     // Through a scope shift holds the breath instead of running.
     m.bind("holdBreath", {"left shift", "pad_ls"});
+    // The cross's left picks the primary, so the pad zooms out on the right stick's click.
     m.bind("zoomIn", {"=", "keypad +", "pad_up"});
-    m.bind("zoomOut", {"-", "keypad -", "pad_left"});
+    m.bind("zoomOut", {"-", "keypad -", "pad_rs"});
     return m;
+}
+
+const ExclusiveActions& kitExclusiveActions() {
+    // Shift runs without the scope and holds the breath through it.
+    static const ExclusiveActions pairs{{"run", "holdBreath"}};
+    return pairs;
 }
 
 const ActionMap& kitControls() { return installed(); }

@@ -6,6 +6,7 @@
 // the player's bindings file over these defaults when it starts
 // (content/settings/controls.json, see BindingsFile.h).
 #include "platform/input/ActionMap.h"
+#include "platform/input/BindingClashes.h"
 
 namespace rl {
 
@@ -13,5 +14,7 @@ namespace rl {
 const ActionMap& kitControls();
 ActionMap defaultKitControls();
 void useKitControls(ActionMap controls);
+// Actions that never act at once and so may share an input.
+const ExclusiveActions& kitExclusiveActions();
 
 } // namespace rl
