@@ -2,7 +2,10 @@
 // range, what turns a soldier suspicious or alerted, the shout that alerts
 // its comrades, the alert log the game reads, and that an enemy which is not
 // alerted never fires.
+#include <cmath>
+
 #include <glm/geometric.hpp>
+#include <glm/trigonometric.hpp>
 
 #include "EnemyFixture.h"
 #include "platform/render/scene/MeshRenderer.h"
@@ -194,6 +197,25 @@ TEST_F(Awareness_, AComradeFallingInViewMakesItSuspiciousAndQuietCalmsItDown) {
     EXPECT_EQ(of(watcher).state, Awareness::Unaware) << "nothing more happened";
 }
 
+TEST(AwarenessMarker, KeepsASmallReadableSizeOnScreenAtEveryRangeAndZoom) {
+    AwarenessIndicator marker;
+    marker.minScreen = 0.01f;
+    marker.maxScreen = 0.02f;
+    const float size = 0.2f;
+    struct Case {
+        float distance;
+        float fov; // the unscoped view, then the scope's steps
+    } cases[] = {{20, 80}, {150, 80}, {20, 15}, {150, 15}, {20, 8}, {150, 8}, {20, 4}, {150, 4}, {300, 4}, {2, 80}};
+    for (const Case& c : cases) {
+        const float span = 2.0f * c.distance * std::tan(glm::radians(c.fov) * 0.5f);
+        const float onScreen = size * marker.scaleFor(size, c.distance, c.fov) / span;
+        EXPECT_GE(onScreen, 0.01f - 1e-5f) << c.distance << " m at " << c.fov << " degrees";
+        EXPECT_LE(onScreen, 0.02f + 1e-5f) << c.distance << " m at " << c.fov << " degrees";
+    }
+    // Where the content's size already reads, it is kept.
+    EXPECT_FLOAT_EQ(marker.scaleFor(size, 20.0f, 30.0f), 1.0f);
+}
+
 TEST_F(Awareness_, TheMarkerAboveItsHeadShowsSuspicionAndAlertAndGoesWithItsLife) {
     SoldierAi& s = guard({60, 0, 150}, 0.0f); // far beyond sight, looking away
     frames(2);
@@ -207,6 +229,9 @@ TEST_F(Awareness_, TheMarkerAboveItsHeadShowsSuspicionAndAlertAndGoesWithItsLife
     EXPECT_TRUE(r.enabled());
     EXPECT_EQ(r.baseColor, colours.suspiciousColor);
     EXPECT_GT(marker->transform().localScale.x, 1.5f) << "grown to read from 160 m";
+    const float size = r.size.y * marker->transform().localScale.y;
+    EXPECT_GE(marker->transform().localPosition.y - size * 0.5f, 2.3f - r.size.y * 0.5f)
+        << "it grows upwards, away from the head";
     of(s).alert(body().position());
     frames(1);
     EXPECT_EQ(r.baseColor, colours.alertedColor);

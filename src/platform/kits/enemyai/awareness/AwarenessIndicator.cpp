@@ -1,6 +1,10 @@
 #include "platform/kits/enemyai/awareness/AwarenessIndicator.h"
 
+#include <algorithm>
+#include <cmath>
+
 #include <glm/geometric.hpp>
+#include <glm/trigonometric.hpp>
 
 #include "platform/engine/World.h"
 #include "platform/kits/enemyai/awareness/EnemyAwareness.h"
@@ -14,12 +18,34 @@ RL_DEFINE_COMPONENT(AwarenessIndicator)
 void AwarenessIndicator::reflect(TypeBuilder<AwarenessIndicator>& t) {
     t.field("suspiciousColor", &AwarenessIndicator::suspiciousColor)
         .field("alertedColor", &AwarenessIndicator::alertedColor)
-        .field("growFrom", &AwarenessIndicator::growFrom);
+        .field("minScreen", &AwarenessIndicator::minScreen)
+        .field("maxScreen", &AwarenessIndicator::maxScreen)
+        .field("screenGap", &AwarenessIndicator::screenGap);
+}
+
+namespace {
+
+// The world height the view spans at `distance`: screen fractions times this are metres.
+float viewHeightAt(float distance, float fovDegrees) {
+    return 2.0f * distance * std::tan(glm::radians(std::clamp(fovDegrees, 0.1f, 179.0f)) * 0.5f);
+}
+
+} // namespace
+
+float AwarenessIndicator::scaleFor(float size, float distance, float fovDegrees) const {
+    if (size <= 0.0f) return 1.0f;
+    const float span = viewHeightAt(distance, fovDegrees);
+    const float lo = std::max(0.0f, minScreen) * span;
+    const float hi = std::max(lo, maxScreen * span);
+    return std::clamp(size, lo, hi) / size;
 }
 
 void AwarenessIndicator::onStart() {
     renderer_ = gameObject().getComponent<MeshRenderer>();
     if (const GameObject* parent = gameObject().parent()) awareness_ = awarenessOf(*parent);
+    const Transform& t = gameObject().transform();
+    size_ = renderer_ ? renderer_->size.y * t.localScale.y : 0.0f;
+    bottom_ = t.localPosition.y - size_ * 0.5f;
 }
 
 void AwarenessIndicator::onLateUpdate() {
@@ -30,11 +56,13 @@ void AwarenessIndicator::onLateUpdate() {
     if (r->enabled() != shown) r->setEnabled(shown);
     if (!shown) return;
     r->baseColor = a->state == Awareness::Alerted ? alertedColor : suspiciousColor;
-    float grow = 1.0f;
-    if (const Camera* view = Camera::main(*gameObject().world()); view && growFrom > 0.0f) {
-        grow = std::max(1.0f, glm::distance(view->gameObject().position(), gameObject().position()) / growFrom);
-    }
-    gameObject().transform().localScale = glm::vec3(grow);
+    const Camera* view = Camera::main(*gameObject().world());
+    if (!view || size_ <= 0.0f) return;
+    const float distance = glm::distance(view->gameObject().position(), gameObject().position());
+    const float scale = scaleFor(size_, distance, view->fieldOfView);
+    Transform& t = gameObject().transform();
+    t.localScale = glm::vec3(scale);
+    t.localPosition.y = bottom_ + screenGap * viewHeightAt(distance, view->fieldOfView) + size_ * scale * 0.5f;
 }
 
 } // namespace rl
