@@ -15,6 +15,7 @@
 #include "levelplay/feedback/KillConfirmation.h"
 #include "levelplay/feedback/LowTimeWarning.h"
 #include "levelplay/feedback/ReloadRing.h"
+#include "levelplay/escapemarks/RunnerMarks.h"
 #include "levelplay/fairstart/TargetMarks.h"
 #include "levelplay/objectives/BomberObjective.h"
 #include "levelplay/objectives/EscapeObjective.h"
@@ -39,6 +40,7 @@ void registerLevelPlayTypes() {
     RotateThis::staticType();
     GamePlaySoundEffects::staticType();
     TargetMarks::staticType();
+    RunnerMarks::staticType();
     WeaponInHandPanel::staticType();
     FactionUniform::staticType();
     addHeadShotClip();

@@ -10,8 +10,6 @@
 #include "platform/kits/shooter/KitEnemy.h"
 #include "platform/kits/shooter/view/PlayerView.h"
 #include "platform/render/scene/Camera.h"
-#include "platform/ui/RectTransform.h"
-#include "platform/ui/UiSystem.h"
 
 namespace ridgeline {
 
@@ -89,33 +87,7 @@ void TargetMarks::onLateUpdate() {
 }
 
 void TargetMarks::place(const std::vector<glm::vec3>& points) {
-    rl::World& world = *gameObject().world();
-    const rl::GameObject* original = mark.get();
-    const auto* area = gameObject().getComponent<rl::ui::RectTransform>();
-    const rl::Camera* view = rl::Camera::main(world);
-    const rl::UiSystem* ui = rl::UiSystem::find(world);
-    const bool canPlace = original && area && view && ui && area->laidOutPass != 0;
-    const glm::ivec2 screen = ui ? ui->screenSize() : glm::ivec2(0);
-    std::size_t used = 0;
-    for (const glm::vec3& p : points) {
-        if (!canPlace) break;
-        const glm::vec3 s = view->worldToScreen(p, screen);
-        if (s.z <= 0.0f || s.x < 0.0f || s.y < 0.0f || s.x > screen.x || s.y > screen.y) continue;
-        if (used == marks_.size() || !marks_[used]) {
-            rl::GameObject& copy = world.instantiate(*original, &gameObject());
-            if (used == marks_.size()) marks_.emplace_back(&copy); else marks_[used] = &copy;
-        }
-        rl::GameObject& m = *marks_[used++];
-        if (auto* rt = m.getComponent<rl::ui::RectTransform>()) {
-            const glm::vec2 at = area->frame.toLayout(glm::vec2(s.x, s.y));
-            rt->anchoredPosition = at - glm::vec2(area->rect.x, area->rect.y);
-        }
-        if (!m.activeSelf()) m.setActive(true);
-    }
-    shownMarks = static_cast<int>(used);
-    for (std::size_t i = used; i < marks_.size(); ++i) {
-        if (rl::GameObject* m = marks_[i].get(); m && m->activeSelf()) m->setActive(false);
-    }
+    shownMarks = drawn_.place(gameObject(), mark.get(), points);
 }
 
 } // namespace ridgeline

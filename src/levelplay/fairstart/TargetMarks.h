@@ -13,6 +13,7 @@
 
 #include <glm/vec3.hpp>
 
+#include "levelplay/hud/ScreenMarks.h"
 #include "platform/reflect/ComponentType.h"
 
 namespace rl {
@@ -43,7 +44,7 @@ private:
     void place(const std::vector<glm::vec3>& points);
 
     rl::Ref<GameController> controller_;
-    std::vector<rl::Ref<rl::GameObject>> marks_;
+    ScreenMarks drawn_;
     // Found at the latest refresh; the handle tells when one is gone.
     std::vector<std::pair<rl::Ref<rl::Component>, const rl::KitEnemy*>> enemies_;
     double refreshAt_ = 0.0;

@@ -87,9 +87,15 @@ void EscapeObjective::onUpdate() {
 }
 
 int EscapeObjective::running() const {
-    int n = 0;
-    for (const Target& target : targets_) n += target.runner && target.runner->walking() ? 1 : 0;
-    return n;
+    return static_cast<int>(runners().size());
+}
+
+std::vector<rl::GameObject*> EscapeObjective::runners() const {
+    std::vector<rl::GameObject*> out;
+    for (const Target& target : targets_) {
+        if (target.runner && target.runner->walking()) out.push_back(target.runner->enemy());
+    }
+    return out;
 }
 
 std::string EscapeObjective::goalLine() const {

@@ -29,6 +29,8 @@ public:
     void enemiesSpawned(const std::vector<rl::GameObject*>& enemies) override;
     std::string goalLine() const override;
     int running() const;
+    // The targets on their way out, living.
+    std::vector<rl::GameObject*> runners() const;
 
     static void reflect(rl::TypeBuilder<EscapeObjective>& t);
 
