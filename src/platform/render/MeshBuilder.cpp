@@ -101,6 +101,63 @@ MeshData MeshBuilder::box(const glm::vec3& size, float groundOcclusion) {
     return mesh;
 }
 
+MeshData MeshBuilder::wedge(const glm::vec3& size) {
+    const glm::vec3 h = size * 0.5f;
+    const glm::vec3 ridgeL{-h.x, h.y, 0.0f}, ridgeR{h.x, h.y, 0.0f};
+    const glm::vec3 frontL{-h.x, -h.y, h.z}, frontR{h.x, -h.y, h.z};
+    const glm::vec3 backL{-h.x, -h.y, -h.z}, backR{h.x, -h.y, -h.z};
+    MeshData mesh;
+    // Corners counter-clockwise seen from outside; u and v from the two widest axes of the face.
+    auto face = [&](std::initializer_list<glm::vec3> corners) {
+        const std::vector<glm::vec3> c(corners);
+        const glm::vec3 normal = glm::normalize(glm::cross(c[1] - c[0], c[2] - c[0]));
+        const bool end = std::abs(normal.x) > 0.5f;
+        const auto base = static_cast<std::uint32_t>(mesh.vertices.size());
+        for (const glm::vec3& p : c) {
+            Vertex v;
+            v.position = p;
+            v.normal = normal;
+            v.uv = end ? glm::vec2(p.z / size.z + 0.5f, 0.5f - p.y / size.y) : glm::vec2(p.x / size.x + 0.5f, p.z / size.z + 0.5f);
+            mesh.vertices.push_back(v);
+        }
+        for (std::uint32_t i = 1; i + 1 < c.size(); ++i) mesh.indices.insert(mesh.indices.end(), {base, base + i, base + i + 1});
+    };
+    face({frontL, frontR, ridgeR, ridgeL});
+    face({backR, backL, ridgeL, ridgeR});
+    face({backL, backR, frontR, frontL});
+    face({frontR, backR, ridgeR});
+    face({backL, frontL, ridgeL});
+    mesh.bounds = computeBounds(mesh.vertices);
+    return mesh;
+}
+
+MeshData MeshBuilder::cone(float radius, float height, int segments) {
+    segments = std::max(segments, 3);
+    const float y0 = -height * 0.5f, y1 = height * 0.5f;
+    const float slope = radius / std::max(height, 1e-6f);
+    MeshData mesh;
+    for (int k = 0; k < segments; ++k) {
+        const float a0 = glm::two_pi<float>() * static_cast<float>(k) / static_cast<float>(segments);
+        const float a1 = glm::two_pi<float>() * static_cast<float>(k + 1) / static_cast<float>(segments);
+        const float am = (a0 + a1) * 0.5f;
+        const auto base = static_cast<std::uint32_t>(mesh.vertices.size());
+        auto side = [&](float a) { return glm::normalize(glm::vec3(std::sin(a), slope, std::cos(a))); };
+        const float u0 = static_cast<float>(k) / segments, u1 = static_cast<float>(k + 1) / segments;
+        mesh.vertices.push_back({{std::sin(a0) * radius, y0, std::cos(a0) * radius}, side(a0), {u0, 1.0f}});
+        mesh.vertices.push_back({{std::sin(a1) * radius, y0, std::cos(a1) * radius}, side(a1), {u1, 1.0f}});
+        mesh.vertices.push_back({{0.0f, y1, 0.0f}, side(am), {(u0 + u1) * 0.5f, 0.0f}});
+        mesh.indices.insert(mesh.indices.end(), {base, base + 1, base + 2});
+        const auto under = static_cast<std::uint32_t>(mesh.vertices.size());
+        mesh.vertices.push_back({{0.0f, y0, 0.0f}, {0, -1, 0}, {0.5f, 0.5f}});
+        mesh.vertices.push_back({{std::sin(a0) * radius, y0, std::cos(a0) * radius}, {0, -1, 0}, {0.5f, 0.5f}});
+        mesh.vertices.push_back({{std::sin(a1) * radius, y0, std::cos(a1) * radius}, {0, -1, 0}, {0.5f, 0.5f}});
+        mesh.indices.insert(mesh.indices.end(), {under, under + 2, under + 1});
+    }
+    applyGroundOcclusion(mesh, 0.3f);
+    mesh.bounds = computeBounds(mesh.vertices);
+    return mesh;
+}
+
 MeshData MeshBuilder::plane(float width, float depth, int subdivisions) {
     HeightField flat;
     subdivisions = std::max(subdivisions, 1);

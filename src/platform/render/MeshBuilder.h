@@ -32,6 +32,11 @@ public:
     static MeshData box(const glm::vec3& size, float groundOcclusion = 0.3f);
     static MeshData plane(float width, float depth, int subdivisions = 1);
     static MeshData cylinder(float radius, float height, int segments = 16, float groundOcclusion = 0.3f);
+    // A triangular prism along x: the full base of size.z at the bottom, the
+    // ridge size.y above it, flat-shaded (gables and pitched roofs).
+    static MeshData wedge(const glm::vec3& size);
+    // A cone standing on its base, the point `height` above it (pines, fern fronds).
+    static MeshData cone(float radius, float height, int segments = 12);
     static MeshData sphere(float radius, int rings = 12, int segments = 16);
     // height is the full length including both hemispherical caps.
     static MeshData capsule(float radius, float height, int rings = 6, int segments = 16);

@@ -63,6 +63,8 @@ INSTANTIATE_TEST_SUITE_P(
                     MeshCase{"plane", [] { return MeshBuilder::plane(2, 3, 4); }, 25, 96, false},
                     MeshCase{"cylinder", [] { return MeshBuilder::cylinder(1, 2, 16); }, 70, 192, true},
                     MeshCase{"sphere", [] { return MeshBuilder::sphere(1.5f, 12, 16); }, 221, 1056, true},
+                    MeshCase{"wedge", [] { return MeshBuilder::wedge({4, 1.5f, 3}); }, 18, 24, true},
+                    MeshCase{"cone", [] { return MeshBuilder::cone(1, 2, 12); }, 72, 72, true},
                     MeshCase{"capsule", [] { return MeshBuilder::capsule(0.5f, 2, 6, 16); }, 238, 1152, true},
                     MeshCase{"terrain", [] { return MeshBuilder::terrain(rampField(5, 4, 2.0f, 0.3f)); }, 20, 72,
                              false},

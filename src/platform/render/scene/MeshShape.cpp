@@ -35,6 +35,7 @@ MeshKey normalizedKey(MeshShape shape, const glm::vec3& size, int segments, int 
     key.segments = segments;
     switch (shape) {
     case MeshShape::Box:
+    case MeshShape::Wedge:
         key.segments = 1;
         break;
     case MeshShape::Plane:
@@ -43,6 +44,7 @@ MeshKey normalizedKey(MeshShape shape, const glm::vec3& size, int segments, int 
         break;
     case MeshShape::Cylinder:
     case MeshShape::Capsule:
+    case MeshShape::Cone:
         key.size.z = key.size.x;
         key.segments = std::clamp(segments, 3, 128);
         break;
@@ -114,6 +116,12 @@ MeshData buildShapeMesh(const MeshKey& key) {
     switch (key.shape) {
     case MeshShape::Box:
         mesh = MeshBuilder::box(s);
+        break;
+    case MeshShape::Wedge:
+        mesh = MeshBuilder::wedge(s);
+        break;
+    case MeshShape::Cone:
+        mesh = MeshBuilder::cone(s.x * 0.5f, s.y, key.segments);
         break;
     case MeshShape::Plane:
         mesh = MeshBuilder::plane(s.x, s.z, key.segments);

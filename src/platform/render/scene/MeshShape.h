@@ -7,6 +7,8 @@
 //   Cylinder  diameter size.x, height size.y; segments around
 //   Sphere    diameter size.x; segments around (half as many rings)
 //   Capsule   diameter size.x, full height size.y including the caps
+//   Cone      base diameter size.x, height size.y to a point; segments around
+//   Wedge     a prism along x: base size.z wide at the bottom, ridge size.y up
 //   Terrain   size.x by size.z, hills up to size.y; segments = cells along x;
 //             `seed` picks the hills. The middle stays flat (things stand
 //             there at y 0) and hills rise towards the edges: flatSize
@@ -26,13 +28,15 @@
 
 namespace rl {
 
-enum class MeshShape { Box, Plane, Cylinder, Sphere, Capsule, Terrain };
+enum class MeshShape { Box, Plane, Cylinder, Sphere, Capsule, Terrain, Wedge, Cone };
 RL_ENUM(MeshShape, {{"Box", MeshShape::Box},
                     {"Plane", MeshShape::Plane},
                     {"Cylinder", MeshShape::Cylinder},
                     {"Sphere", MeshShape::Sphere},
                     {"Capsule", MeshShape::Capsule},
-                    {"Terrain", MeshShape::Terrain}})
+                    {"Terrain", MeshShape::Terrain},
+                    {"Wedge", MeshShape::Wedge},
+                    {"Cone", MeshShape::Cone}})
 
 struct MeshKey {
     MeshShape shape = MeshShape::Box;
