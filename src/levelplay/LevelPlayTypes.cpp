@@ -25,6 +25,8 @@
 #include "levelplay/objectives/ZombieWaves.h"
 #include "levelplay/hud/WeaponInHandPanel.h"
 #include "levelplay/look/FactionUniform.h"
+#include "levelplay/scenery/Building.h"
+#include "levelplay/scenery/StoryProp.h"
 #include "levelplay/shot/BulletCameraHud.h"
 #include "levelplay/shot/ShotSetUp.h"
 
@@ -43,6 +45,8 @@ void registerLevelPlayTypes() {
     RunnerMarks::staticType();
     WeaponInHandPanel::staticType();
     FactionUniform::staticType();
+    Building::staticType();
+    StoryProp::staticType();
     addHeadShotClip();
     ObjectiveSet::staticType();
     HeadShotObjective::staticType();
