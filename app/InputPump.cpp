@@ -6,6 +6,7 @@
 #include <SDL.h>
 
 #include "ConsoleOverlay.h"
+#include "PointerHold.h"
 #include "adview/AdInput.h"
 #include "platform/engine/AppServices.h"
 #include "platform/engine/World.h"
@@ -176,6 +177,9 @@ void InputPump::handle(const SDL_Event& e) {
         break;
     case SDL_MOUSEBUTTONDOWN:
     case SDL_MOUSEBUTTONUP: {
+        // Play wants the mouse and the browser has not handed it over yet:
+        // this press is the one that takes it (SDL asks for the lock).
+        if (relative_ && !pointerHeld()) break;
         const glm::vec2 p(e.button.x * scale, e.button.y * scale);
         const bool down = e.type == SDL_MOUSEBUTTONDOWN;
         if (e.button.button == SDL_BUTTON_LEFT && ads_ && !relative_) {
@@ -188,6 +192,7 @@ void InputPump::handle(const SDL_Event& e) {
         break;
     }
     case SDL_MOUSEMOTION: {
+        if (relative_ && !pointerHeld()) break; // a free pointer over the page does not look around
         const glm::vec2 p(e.motion.x * scale, e.motion.y * scale);
         if (!relative_ && ads_ && ads_->pointerMove(0, p, drawableSize())) break;
         const glm::vec2 delta(static_cast<float>(e.motion.xrel), static_cast<float>(e.motion.yrel));

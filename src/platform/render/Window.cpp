@@ -60,7 +60,7 @@ std::unique_ptr<Window> Window::create(const WindowConfig& config, std::string& 
 }
 
 Window::~Window() {
-    if (previousFrame_ != nullptr) glDeleteSync(static_cast<GLsync>(previousFrame_));
+    pacing_.reset(); // its fence belongs to the context
     if (context_ != nullptr) SDL_GL_DeleteContext(static_cast<SDL_GLContext>(context_));
     if (window_ != nullptr) SDL_DestroyWindow(window_);
     SDL_QuitSubSystem(SDL_INIT_VIDEO);
@@ -78,17 +78,7 @@ void Window::makeCurrent() const { SDL_GL_MakeCurrent(window_, static_cast<SDL_G
 
 void Window::swapBuffers() {
     SDL_GL_SwapWindow(window_);
-    // Drivers that present nothing (the offscreen one) treat the swap as a
-    // no-op, and a software rasteriser then queues every frame's commands
-    // without bound. Waiting for the frame before this one keeps at most two
-    // in flight and still lets the GPU work while the next one is built.
-    if (previousFrame_ != nullptr) {
-        GLsync done = static_cast<GLsync>(previousFrame_);
-        glClientWaitSync(done, GL_SYNC_FLUSH_COMMANDS_BIT, GL_TIMEOUT_IGNORED);
-        glDeleteSync(done);
-    }
-    previousFrame_ = glFenceSync(GL_SYNC_GPU_COMMANDS_COMPLETE, 0);
-    glFlush();
+    pacing_->afterSwap();
 }
 
 void Window::waitUntilDrawn() { glFinish(); }

@@ -6,6 +6,8 @@
 
 #include <glm/vec2.hpp>
 
+#include "platform/render/FramePacing.h"
+
 struct SDL_Window;
 
 namespace rl {
@@ -33,7 +35,7 @@ public:
     glm::ivec2 drawableSize() const;
     bool isMinimized() const;
     void makeCurrent() const;
-    // Shows the frame; returns once the frame before it has been drawn.
+    // Shows the frame; on the desktop returns once the frame before it has been drawn.
     void swapBuffers();
     // Returns once everything swapped so far has been drawn.
     void waitUntilDrawn();
@@ -45,7 +47,7 @@ private:
     SDL_Window* window_ = nullptr;
     void* context_ = nullptr; // SDL_GLContext
     bool vsyncActive_ = false;
-    void* previousFrame_ = nullptr; // GLsync of the last swapped frame
+    std::unique_ptr<FramePacing> pacing_ = std::make_unique<FramePacing>();
 };
 
 } // namespace rl

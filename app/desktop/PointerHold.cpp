@@ -1,0 +1,7 @@
+#include "PointerHold.h"
+
+namespace rl::app {
+
+bool pointerHeld() { return true; }
+
+} // namespace rl::app
