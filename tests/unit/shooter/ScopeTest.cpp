@@ -13,6 +13,7 @@
 #include "platform/ui/Image.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
+#include "platform/ui/UiSystem.h"
 
 namespace rl::test {
 namespace {
@@ -153,6 +154,40 @@ TEST_F(Scope, TheScopeShowsTheRangeAndPlacesItsMarksByTheHoldover) {
     EXPECT_LT(scope.findChild("Mark 200")->getComponent<ui::RectTransform>()->anchoredPosition.y, 0.0f);
     EXPECT_GT(scope.findChild("Mark 200")->getComponent<ui::RectTransform>()->anchoredPosition.y, -below)
         << "nearer marks sit nearer the centre";
+}
+
+// On every screen shape the masks meet the lens's black square (no strip of
+// the world beside it, no flat sides on the round lens), and a mark sits
+// where its holdover falls in pixels, whatever the canvas's scaling.
+TEST_F(Scope, TheLensAndItsMarksFitEveryScreenShape) {
+    const Weapon& sniper = arm(slot::SniperRifle, 10);
+    look().LookAt({0, 500, 1});
+    aimHeld(true);
+    wheel(1); // 8 degrees
+    GameObject& scope = overlay();
+    UiSystem& ui = UiSystem::forWorld(world);
+    const glm::ivec2 screens[] = {{1920, 1080}, {1280, 720}, {844, 390}, {2400, 1080}, {1024, 768}};
+    for (const glm::ivec2 screen : screens) {
+        SCOPED_TRACE(std::to_string(screen.x) + "x" + std::to_string(screen.y));
+        ui.setScreenSize(screen);
+        frames(1);
+        ui.layout();
+        const float centreX = screen.x * 0.5f, centreY = screen.y * 0.5f;
+        const Rect lens = scope.findChild("Lens")->getComponent<ui::RectTransform>()->screenRect;
+        const float square = std::min(lens.width, lens.height); // the sprite keeps its aspect
+        const float circle = square * 0.47f;
+        const Rect left = scope.findChild("Left Mask")->getComponent<ui::RectTransform>()->screenRect;
+        const Rect right = scope.findChild("Right Mask")->getComponent<ui::RectTransform>()->screenRect;
+        EXPECT_GE(left.x + left.width, centreX - square * 0.5f - 0.5f) << "a gap left of the lens";
+        EXPECT_LE(left.x + left.width, centreX - circle + 0.5f) << "the left mask cuts the lens";
+        EXPECT_LE(right.x, centreX + square * 0.5f + 0.5f) << "a gap right of the lens";
+        EXPECT_GE(right.x, centreX + circle - 0.5f) << "the right mask cuts the lens";
+
+        const Rect mark = scope.findChild("Mark 300")->getComponent<ui::RectTransform>()->screenRect;
+        const float below = std::tan(glm::radians(ballistics::holdoverDegrees(300, sniper.profile.muzzleVelocity))) /
+                            std::tan(glm::radians(4.0f)) * centreY;
+        EXPECT_NEAR(mark.y + mark.height * 0.5f - centreY, below, below * 0.02f);
+    }
 }
 
 TEST_F(Scope, PainStaysOffTheLensAndTheScopeIsDownWhenTheClockStops) {
