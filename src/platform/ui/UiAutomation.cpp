@@ -90,6 +90,17 @@ std::string uiClick(GameObject& object) {
     return {};
 }
 
+std::string uiScreenRect(GameObject& object, Rect& out) {
+    if (!object.world()) return objectPath(object) + " is not in a world";
+    if (!object.activeInHierarchy()) return objectPath(object) + " is not active in the hierarchy";
+    UiSystem& ui = UiSystem::forWorld(*object.world());
+    ui.layout();
+    const int index = ui.tree().indexOf(object);
+    if (index < 0) return objectPath(object) + " is not on an active canvas";
+    out = ui.tree().nodes()[static_cast<std::size_t>(index)].screenRect;
+    return {};
+}
+
 std::string uiSelect(GameObject& object) {
     World* world = object.world();
     if (!world) return objectPath(object) + " is not in a world";

@@ -5,6 +5,8 @@
 // returns an error text, empty on success.
 #include <string>
 
+#include "platform/ui/RectLayout.h"
+
 namespace rl {
 
 class GameObject;
@@ -16,6 +18,10 @@ std::string uiText(GameObject& object, std::string& out);
 // interactable, off screen, or not the topmost control there (covered or
 // clipped away). The click makes it the selected object before its listeners run.
 std::string uiClick(GameObject& object);
+// Where the element was laid out on screen: pixels of the window's drawable,
+// y down (the window layer's finger and mouse positions map onto these).
+// Refused when it is not on an active canvas.
+std::string uiScreenRect(GameObject& object, Rect& out);
 // Makes the object the selected UI element without pressing it (an input field gains focus).
 std::string uiSelect(GameObject& object);
 // Selects the slider and moves it to `value` (clamped); its listeners run when it changes.

@@ -1,5 +1,6 @@
 #include "platform/ui/UiCommands.h"
 
+#include <cstdio>
 #include <string>
 
 #include "platform/console/CommandContext.h"
@@ -21,6 +22,16 @@ Reply text(CommandContext& ctx, const Tokens& args) {
     std::string out;
     const std::string error = uiText(ctx.object(args[0]), out);
     if (!error.empty()) throw CommandError(error);
+    return Reply::output(out);
+}
+
+Reply rect(CommandContext& ctx, const Tokens& args) {
+    ctx.requireArgs(args, 1, 1);
+    Rect r;
+    const std::string error = uiScreenRect(ctx.object(args[0]), r);
+    if (!error.empty()) throw CommandError(error);
+    char out[96];
+    std::snprintf(out, sizeof out, "%.0f %.0f %.0f %.0f", r.x, r.y, r.width, r.height);
     return Reply::output(out);
 }
 
@@ -55,6 +66,7 @@ void registerUiCommands() {
     CommandTable& table = CommandTable::shared();
     table.add("text", "text PATH", text);
     table.add("click", "click PATH", click);
+    table.add("ui.rect", "ui.rect PATH", rect);
     table.add("select", "select PATH", select);
     table.add("slide", "slide PATH VALUE", slide);
     table.add("type", "type PATH TEXT", type);
