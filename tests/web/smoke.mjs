@@ -1,20 +1,19 @@
 // The browser build in headless Chromium at a phone's landscape viewport
 // (844 x 390, touch): consent on the first visit, a finger on ACCEPT & PLAY
-// reaching the first-run panels, the save surviving a reload, a level with its
-// HUD and touch controls, and the level's picture against the native one.
+// reaching the first-run panels, the save surviving a reload, a phone's
+// device-pixel ratio, a level with its HUD and touch controls where the first
+// touch of all on SCOPE aims, and the level's picture against the native one.
+// On a desktop viewport (1280 x 720, mouse) the click that takes the pointer
+// lock fires nothing, and the next one fires.
 //
 //   node tests/web/smoke.mjs BUILD_WEB_DIR NATIVE_GAME OUT_DIR
 // Prints one line per check and "N passed, N failed"; exit status 1 on a failure.
 // Playwright-core comes from NODE_PATH (scripts/test --web installs it);
 // RIDGELINE_CHROMIUM names the browser (default /usr/bin/chromium).
-import { createRequire } from 'node:module';
 import { execFileSync } from 'node:child_process';
 import fs from 'node:fs';
-import http from 'node:http';
 import path from 'node:path';
-
-const require = createRequire(import.meta.url);
-const { chromium } = require('playwright-core');
+import { ask, checks, desktop, launchBrowser, open, phone, pixels, savesSettled, servePage, tap, until } from './driver.mjs';
 
 const [buildDir, nativeGame, outDir] = process.argv.slice(2);
 if (!buildDir || !nativeGame || !outDir) {
@@ -23,94 +22,10 @@ if (!buildDir || !nativeGame || !outDir) {
 }
 fs.mkdirSync(outDir, { recursive: true });
 
-// The page's files with the types a browser insists on (wasm streaming).
-const types = { '.html': 'text/html', '.js': 'text/javascript', '.wasm': 'application/wasm', '.data': 'application/octet-stream' };
-const server = http.createServer((request, response) => {
-  const name = path.basename(new URL(request.url, 'http://x').pathname);
-  const file = path.join(buildDir, name);
-  if (!name.startsWith('ridgeline.') || !fs.existsSync(file)) {
-    response.writeHead(404).end();
-    return;
-  }
-  response.writeHead(200, { 'Content-Type': types[path.extname(name)] || 'application/octet-stream', 'Cache-Control': 'no-cache' });
-  fs.createReadStream(file).pipe(response);
-});
-await new Promise((resolve) => server.listen(0, '127.0.0.1', resolve));
-const base = `http://127.0.0.1:${server.address().port}/ridgeline.html`;
-const pageUrl = (args = []) => base + (args.length ? '?' + args.map((a) => 'arg=' + encodeURIComponent(a)).join('&') : '');
-
-// WebGL 2 in software; the sandbox needs a user without root's rights.
-const args = ['--use-gl=swiftshader', '--enable-unsafe-swiftshader', '--ignore-gpu-blocklist', '--autoplay-policy=no-user-gesture-required'];
-if (process.getuid && process.getuid() === 0) args.push('--no-sandbox');
-const browser = await chromium.launch({ executablePath: process.env.RIDGELINE_CHROMIUM || '/usr/bin/chromium', args });
-const phone = { viewport: { width: 844, height: 390 }, hasTouch: true, isMobile: true, deviceScaleFactor: 1 };
-
-let passed = 0;
-let failed = 0;
-async function check(name, body) {
-  try {
-    const note = await body();
-    passed++;
-    console.log(`PASS ${name}${note ? ' (' + note + ')' : ''}`);
-  } catch (error) {
-    failed++;
-    console.log(`FAIL ${name}: ${error.message.split('\n')[0]}`);
-  }
-}
-
-// The game's console, between frames (PageConsole.h).
-const ask = (page, line) => page.evaluate((l) => Module.ridgelineConsole(l), line);
-async function until(page, line, want, seconds = 30) {
-  const deadline = Date.now() + seconds * 1000;
-  let got;
-  while (Date.now() < deadline) {
-    got = await ask(page, line).catch((e) => 'error: ' + e.message);
-    if (got === want) return;
-    await page.waitForTimeout(100);
-  }
-  throw new Error(`${line} -> ${got} (expected ${want} within ${seconds} s)`);
-}
-async function open(page, url) {
-  const errors = [];
-  page.on('pageerror', (e) => errors.push(e.message));
-  await page.goto(url);
-  await page.waitForFunction(() => window.Module && Module.ridgelineConsole, null, { timeout: 120000 }).catch(() => {
-    throw new Error('the game did not start' + (errors.length ? ': ' + errors[0] : ''));
-  });
-}
-const savesSettled = (page) => page.waitForFunction(() => !Module.ridgelineSaves.busy, null, { timeout: 10000 });
-
-// Decodes PNGs in the page: RGBA pixels of each, for the checks below.
-async function pixels(page, pngs) {
-  return page.evaluate(async (list) => {
-    const out = [];
-    for (const b64 of list) {
-      const blob = await (await fetch('data:image/png;base64,' + b64)).blob();
-      const bitmap = await createImageBitmap(blob);
-      const canvas = new OffscreenCanvas(bitmap.width, bitmap.height);
-      const context = canvas.getContext('2d');
-      context.drawImage(bitmap, 0, 0);
-      out.push({ width: bitmap.width, height: bitmap.height, data: Array.from(context.getImageData(0, 0, bitmap.width, bitmap.height).data) });
-    }
-    return out;
-  }, pngs.map((p) => Buffer.from(p).toString('base64')));
-}
-
-// Where the orange ACCEPT & PLAY button is on screen: the centre of the
-// button-orange pixels in the lower half (the tick badge above is orange too).
-async function acceptButtonCentre(page) {
-  const [shot] = await pixels(page, [await page.screenshot()]);
-  let sx = 0, sy = 0, n = 0;
-  for (let y = Math.floor(shot.height / 2); y < shot.height; y++) {
-    for (let x = 0; x < shot.width; x++) {
-      const i = 4 * (y * shot.width + x);
-      const [r, g, b] = [shot.data[i], shot.data[i + 1], shot.data[i + 2]];
-      if (r > 200 && g > 110 && g < 190 && b < 90) { sx += x; sy += y; n++; }
-    }
-  }
-  if (n < 200) throw new Error('no ACCEPT & PLAY button on screen');
-  return { x: sx / n, y: sy / n };
-}
+const server = await servePage(buildDir);
+const pageUrl = server.url;
+const browser = await launchBrowser();
+const { check, summary } = checks();
 
 const context = await browser.newContext(phone);
 const page = await context.newPage();
@@ -127,8 +42,7 @@ await check('a first visit shows the consent screen', async () => {
 });
 
 await check('a tap on ACCEPT & PLAY reaches the first-run panels', async () => {
-  const at = await acceptButtonCentre(page);
-  await page.touchscreen.tap(at.x, at.y);
+  await tap(page, 'LoadingCanvas/ConsentScreen/Dialog/AcceptButton');
   await until(page, 'pref.int AcceptPolicy', '1', 10);
   await until(page, 'scene', 'Menu', 60);
   await until(page, 'get @Menu.screenName', 'PlayerScreen', 10);
@@ -145,8 +59,22 @@ await check('a reload skips the consent screen (the save persisted)', async () =
   if (consent === 'true') throw new Error('the consent screen is up again');
 });
 
+await check('a phone with 3 pixels a point draws them all and taps land', async () => {
+  const dense = await browser.newContext({ ...phone, deviceScaleFactor: 3 });
+  const tab = await dense.newPage();
+  await open(tab, pageUrl(['--store', 'memory']));
+  await until(tab, 'visible LoadingCanvas/ConsentScreen', 'true', 60);
+  const size = await tab.evaluate(() => [Module.canvas.width, Module.canvas.height]);
+  if (size[0] !== 3 * 844 || size[1] !== 3 * 390) throw new Error(`the canvas draws ${size.join('x')}`);
+  await tap(tab, 'LoadingCanvas/ConsentScreen/Dialog/AcceptButton');
+  await until(tab, 'pref.int AcceptPolicy', '1', 10);
+  await dense.close();
+  return size.join('x');
+});
+
+let level;
 await check('a level renders with its HUD and the touch controls', async () => {
-  const level = await context.newPage();
+  level = await context.newPage();
   await open(level, pageUrl(['--scene', 'Level_Desert']));
   await until(level, 'scene', 'Level_Desert', 60);
   await until(level, 'visible /Drone/DroneShots', 'false', 30);
@@ -155,7 +83,39 @@ await check('a level renders with its HUD and the touch controls', async () => {
     await until(level, `visible /Canvas/GameControllerUi/${control}`, 'true', 1);
   }
   await level.screenshot({ path: path.join(outDir, 'level-844x390.png') });
+});
+
+await check('the first touch of all, on SCOPE, aims', async () => {
+  if (!level) throw new Error('no level');
+  await tap(level, '/Canvas/GameControllerUi/ScopeButton');
+  await until(level, 'view.mode', 'sights', 3);
   await level.close();
+});
+
+await check('on a desktop the click that takes the pointer fires nothing, the next one fires', async () => {
+  const mouse = await browser.newContext(desktop);
+  const tab = await mouse.newPage();
+  await open(tab, pageUrl(['--scene', 'Level_Desert', '--store', 'memory']));
+  await until(tab, 'scene', 'Level_Desert', 60);
+  await until(tab, 'visible /Drone/DroneShots', 'false', 30);
+  await until(tab, 'input.grabbed', 'true', 5);
+  const gun = `@WeaponSet.weaponOrder[${await ask(tab, 'get @WeaponSet.currentWeapon')}]:Weapon.bulletsLeft`;
+  const rounds = async () => Number(await ask(tab, `get ${gun}`));
+  const full = await rounds();
+  await tab.mouse.move(640, 360);
+  await tab.mouse.move(900, 200); // a free pointer over the page
+  await tab.mouse.down();
+  await tab.mouse.up();
+  await tab.waitForTimeout(300);
+  if (!(await tab.evaluate(() => document.pointerLockElement === Module.canvas))) throw new Error('no pointer lock');
+  if ((await rounds()) !== full) throw new Error(`the click that took the pointer fired (${full} -> ${await rounds()})`);
+  await tab.mouse.down();
+  await tab.waitForTimeout(200);
+  await tab.mouse.up();
+  await tab.waitForTimeout(300);
+  const after = await rounds();
+  await mouse.close();
+  if (!(after < full)) throw new Error(`the locked click did not fire (${full} rounds still)`);
 });
 
 await check('the level looks as it does natively (under 1 % of pixels differ)', async () => {
@@ -187,5 +147,4 @@ await check('the level looks as it does natively (under 1 % of pixels differ)', 
 
 await browser.close();
 server.close();
-console.log(`${passed} passed, ${failed} failed`);
-process.exit(failed === 0 ? 0 : 1);
+process.exit(summary());
