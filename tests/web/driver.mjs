@@ -98,7 +98,7 @@ export const savesSettled = (page) => page.waitForFunction(() => !Module.ridgeli
 // The centre of a UI element in the page's CSS pixels: the console gives it
 // in the canvas's drawable pixels, which the device-pixel ratio scales.
 export async function centreOf(page, objectPath) {
-  const rect = await ask(page, `ui.rect ${objectPath}`);
+  const rect = await ask(page, `ui.rect "${objectPath}"`);
   const [x, y, w, h] = rect.split(' ').map(Number);
   if (![x, y, w, h].every(Number.isFinite)) throw new Error(`ui.rect ${objectPath} -> ${rect}`);
   return page.evaluate(([cx, cy]) => {

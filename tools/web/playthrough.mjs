@@ -164,6 +164,28 @@ async function playthrough(kind) {
     await shot('scope');
   });
 
+  if (touch) {
+    await pass('while scoped, + and - step the zoom and BREATH holds the breath', async () => {
+      const controls = '/Canvas/GameControllerUi/Scope Touch Controls';
+      const breath = '"/Actors/Player/Player HUD/Scope Overlay/Breath/Fill:Image.fillAmount"';
+      const fov = async () => Number(await ask(tab, 'view.fov'));
+      const wide = await fov();
+      await page.tap(tab, `${controls}/Zoom In`);
+      await tab.waitForTimeout(600);
+      const narrow = await fov();
+      if (!(narrow < wide)) throw new Error(`+ left the view at ${narrow} degrees (from ${wide})`);
+      await page.tap(tab, `${controls}/Zoom Out`);
+      await tab.waitForTimeout(600);
+      if ((await fov()) !== wide) throw new Error(`- went to ${await fov()} degrees, not back to ${wide}`);
+      await page.tap(tab, `${controls}/Hold Breath`);
+      await tab.waitForTimeout(1500);
+      const held = Number(await ask(tab, `get ${breath}`));
+      await page.tap(tab, `${controls}/Hold Breath`);
+      if (!(held < 1)) throw new Error('the breath bar stayed full');
+      return `${wide} -> ${narrow} degrees; breath bar at ${held.toFixed(2)} while held`;
+    });
+  }
+
   await pass('kills through the scope until the complete screen', async () => {
     const fire = touch
       ? () => page.tap(tab, '/Canvas/GameControllerUi/FireButton')
