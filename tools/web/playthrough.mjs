@@ -47,17 +47,25 @@ async function frameTimes(tab, seconds) {
 }
 
 // Shoots until no enemy is left: the view is pointed at the nearest one's
-// head, then the trigger is pressed as the player presses it.
-async function clearLevel(tab, pressFire, seconds = 120) {
+// head, then the trigger is pressed as the player presses it. One that stays
+// out of sight (gone for cover) is left to bot.clear, which moves round.
+async function clearLevel(tab, pressFire, seconds = 90) {
   const deadline = Date.now() + seconds * 1000;
   let shots = 0;
+  let unseenSince = Date.now();
   while (Date.now() < deadline) {
-    const left = await ask(tab, 'enemies');
-    if (left === '0') return shots;
+    if ((await ask(tab, 'enemies')) === '0') return `${shots} shots`;
     if ((await ask(tab, 'aim enemy').catch((e) => 'error: ' + e.message)).startsWith('error')) {
-      await tab.waitForTimeout(500); // none in sight yet
+      if (Date.now() - unseenSince > 10000) {
+        const left = await ask(tab, 'enemies');
+        const bot = await ask(tab, 'bot.clear within 120');
+        if (bot.startsWith('error')) throw new Error(`bot.clear: ${bot}`);
+        return `${shots} shots, the last ${left} by bot.clear`;
+      }
+      await tab.waitForTimeout(500);
       continue;
     }
+    unseenSince = Date.now();
     await pressFire();
     shots++;
     await tab.waitForTimeout(1200); // the round's flight and the bolt
@@ -151,13 +159,15 @@ async function playthrough(kind) {
       await page.tap(tab, '/Canvas/GameControllerUi/ScopeButton');
     } else {
       // The game asks for the pointer in play; the browser grants it at the
-      // next press. The right button aims while it is held.
+      // next press, which does nothing else. The right button then aims
+      // while it is held.
       if ((await ask(tab, 'input.grabbed')) !== 'true') throw new Error('the game did not take the mouse');
       const box = await tab.evaluate(() => { const r = Module.canvas.getBoundingClientRect(); return { x: r.left + r.width / 2, y: r.top + r.height / 2 }; });
-      await tab.mouse.move(box.x, box.y);
-      await tab.mouse.down({ button: 'right' });
+      await tab.mouse.click(box.x, box.y);
+      await tab.waitForTimeout(300);
       const locked = await tab.evaluate(() => document.pointerLockElement === Module.canvas);
       if (!locked) throw new Error('the canvas did not get the pointer lock');
+      await tab.mouse.down({ button: 'right' });
     }
     await until(tab, 'view.mode', 'scope', 3);
     await tab.waitForTimeout(800);
@@ -190,12 +200,20 @@ async function playthrough(kind) {
     const fire = touch
       ? () => page.tap(tab, '/Canvas/GameControllerUi/FireButton')
       : async () => { await tab.mouse.down(); await tab.mouse.up(); };
-    const shots = await clearLevel(tab, fire);
+    const how = await clearLevel(tab, fire);
     if (!touch) await tab.mouse.up({ button: 'right' });
-    await until(tab, 'visible /Canvas/CompleteScreen', 'true', 10);
+    // The last kill plays in slow motion behind the bullet; a finger skips it.
+    let skipped = '';
+    if (touch && (await ask(tab, 'view.mode')) === 'bulletcam') {
+      await tab.touchscreen.tap(200, 200);
+      await tab.waitForTimeout(500);
+      if ((await ask(tab, 'view.mode')) === 'bulletcam') throw new Error('a tap did not skip the bullet camera');
+      skipped = ', the bullet camera skipped by a tap';
+    }
+    await until(tab, 'visible /Canvas/CompleteScreen', 'true', 60);
     await tab.waitForTimeout(1000);
     await shot('complete');
-    return `${shots} shots`;
+    return how + skipped;
   });
 
   await pass('back to the menu from the complete screen', async () => {
@@ -258,6 +276,7 @@ async function firstTouchOnScope() {
     await until(tab, 'view.mode', 'player', 5);
     if ((await ask(tab, 'touch.shown')) !== 'false') throw new Error('the touch controls are up before any touch');
     await page.tap(tab, '/Canvas/GameControllerUi/ScopeButton');
+    await tab.waitForTimeout(600); // the tap is the next frame's
     const mode = await ask(tab, 'view.mode');
     await context.close();
     if (mode === 'player') throw new Error('the first tap did not aim');
