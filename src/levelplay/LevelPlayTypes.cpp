@@ -23,6 +23,7 @@
 #include "levelplay/objectives/HeadShotObjective.h"
 #include "levelplay/objectives/ObjectiveSet.h"
 #include "levelplay/objectives/ZombieWaves.h"
+#include "levelplay/hud/OffTheLens.h"
 #include "levelplay/hud/WeaponInHandPanel.h"
 #include "levelplay/look/FactionUniform.h"
 #include "levelplay/scenery/Building.h"
@@ -59,6 +60,7 @@ void registerLevelPlayTypes() {
     HitFeedback::staticType();
     KillConfirmation::staticType();
     DamageDirection::staticType();
+    OffTheLens::staticType();
     ReloadRing::staticType();
     LowTimeWarning::staticType();
     addFeedbackClips();

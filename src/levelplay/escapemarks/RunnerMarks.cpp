@@ -9,6 +9,7 @@
 #include "levelplay/objectives/EscapeObjective.h"
 #include "levelplay/objectives/ObjectiveRules.h"
 #include "platform/engine/World.h"
+#include "platform/kits/shooter/scope/LensArea.h"
 #include "platform/kits/shooter/view/PlayerView.h"
 #include "platform/render/scene/Camera.h"
 #include "platform/ui/RectTransform.h"
@@ -93,7 +94,8 @@ void RunnerMarks::onLateUpdate() {
         shownMarks = drawn_.place(gameObject(), mark.get(), points);
     }
     // Through the scope the lens fills the middle: a runner seen in it needs no arrow.
-    const bool inSight = scoped ? s.z > 0.0f && glm::distance(glm::vec2(s), glm::vec2(screen) * 0.5f) < screen.y * 0.5f
+    const std::optional<rl::LensCircle> lens = rl::scopeLens(world);
+    const bool inSight = scoped ? lens && s.z > 0.0f && glm::distance(glm::vec2(s), lens->centre) < lens->radius
                                 : onScreen(s, screen);
     rl::GameObject* a = arrow.get();
     const auto* area = gameObject().getComponent<rl::ui::RectTransform>();

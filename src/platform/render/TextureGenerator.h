@@ -48,6 +48,8 @@ public:
     static Image portrait(int size, int variant);
     static Image crosshair(int size);
     // Black with a clear round view, reticle lines and a soft inner rim.
+    // The clear lens's radius in the scope picture, a fraction of its side.
+    static constexpr float kScopeLensRadius = 0.47f;
     static Image scopeOverlay(int size);
 };
 

@@ -88,7 +88,7 @@ Image TextureGenerator::crosshair(int size) {
 Image TextureGenerator::scopeOverlay(int size) {
     Canvas canvas(size, size, {0.0f, 0.0f, 0.0f, 1.0f});
     const glm::vec2 c{0.5f, 0.5f};
-    const float lens = 0.47f;
+    const float lens = kScopeLensRadius;
     // Clear lens with a dark rim that fades inwards, like looking down a tube.
     canvas.erase(shape::circle(c, lens), 2.0f);
     canvas.fill(shape::ring(c, lens, 0.06f), {0.0f, 0.0f, 0.0f, 0.5f}, size * 0.03f);

@@ -1,4 +1,5 @@
 #include "platform/kits/shooter/ShooterPlayer.h"
+#include "platform/kits/shooter/scope/LensArea.h"
 
 #include <algorithm>
 #include <cmath>
@@ -244,10 +245,8 @@ void ShooterPlayer::aimTest() {
 void ShooterPlayer::fadeOverlays(float dt) {
     if (painAlpha_ > 0.0f && !dead_) {
         painAlpha_ = std::max(0.0f, painAlpha_ - dt / std::max(painFadeSeconds, 1e-3f) * 0.7f);
-        // The pain tint stays off the lens.
-        const WeaponSet* set = weaponSet();
-        const Weapon* inHand = set ? set->current() : nullptr;
-        setAlpha(painFade, inHand && inHand->scoped() ? 0.0f : painAlpha_);
+        // The pain tint covers the whole screen: it stays off while the lens is up.
+        setAlpha(painFade, scopeLens(*gameObject().world()) ? 0.0f : painAlpha_);
         if (painAlpha_ <= 0.0f) {
             if (GameObject* fade = painFade.get()) fade->setActive(false);
         }

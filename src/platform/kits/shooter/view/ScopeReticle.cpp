@@ -45,6 +45,7 @@ void ScopeReticle::reflect(TypeBuilder<ScopeReticle>& t) {
         .field("rangeText", &ScopeReticle::rangeText)
         .field("windText", &ScopeReticle::windText)
         .field("breathBar", &ScopeReticle::breathBar)
+        .field("lens", &ScopeReticle::lens)
         .field("lensRadius", &ScopeReticle::lensRadius)
         .field("halfHeight", &ScopeReticle::halfHeight);
 }

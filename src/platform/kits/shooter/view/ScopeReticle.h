@@ -1,5 +1,5 @@
 #pragma once
-//   { "type": "ScopeReticle", "weapons": "../../FPS Weapons", "marks": ["Mark 200", "Mark 300"],
+//   { "type": "ScopeReticle", "weapons": "../../FPS Weapons", "lens": "Lens", "marks": ["Mark 200", "Mark 300"],
 //     "markDistances": [200, 300], "rangeText": "Range", "windText": "Wind", "breathBar": "Breath/Fill" }
 //                                                            on "Player HUD/Scope Overlay"
 // What the scope shows around the picture: a mark under the centre for each
@@ -23,6 +23,7 @@ public:
     Ref<GameObject> rangeText;
     Ref<GameObject> windText;
     Ref<GameObject> breathBar;        // an Image filled horizontally
+    Ref<GameObject> lens;             // the lens picture (LensArea.h reads where it is)
     float lensRadius = 500.0f;        // canvas units: marks beyond it are hidden
     float halfHeight = 540.0f;        // canvas units from the centre to the top of the view
 

@@ -9,8 +9,10 @@
 #include "platform/kits/shooter/ShooterPlayer.h"
 #include "platform/kits/shooter/WeaponSet.h"
 #include "platform/kits/shooter/ballistics/BulletFlights.h"
+#include "platform/kits/shooter/scope/LensArea.h"
 #include "platform/kits/shooter/view/PlayerView.h"
 #include "platform/render/scene/Camera.h"
+#include "platform/ui/RectTransform.h"
 
 namespace rl {
 
@@ -60,6 +62,24 @@ Reply wind(CommandContext& ctx, const Tokens& args) {
     return Reply::output(fmt::shortestFloat(w.speed) + " " + fmt::shortestFloat(w.direction));
 }
 
+Reply lens(CommandContext& ctx, const Tokens& args) {
+    ctx.requireArgs(args, 0, 0);
+    const auto circle = scopeLens(ctx.world());
+    if (!circle) return Reply::output("none");
+    return Reply::output(fmt::shortestFloat(circle->centre.x) + " " + fmt::shortestFloat(circle->centre.y) + " " +
+                         fmt::shortestFloat(circle->radius));
+}
+
+// Whether the element's rectangle reaches into the lens: false with the scope down.
+Reply lensTouches(CommandContext& ctx, const Tokens& args) {
+    ctx.requireArgs(args, 1, 1);
+    const GameObject& o = ctx.object(args[0]);
+    const auto* rect = o.getComponent<ui::RectTransform>();
+    if (!rect || rect->laidOutPass == 0) throw CommandError("the object has no laid-out RectTransform");
+    const auto circle = scopeLens(ctx.world());
+    return Reply::output(circle && touchesLens(rect->screenRect, *circle) ? "true" : "false");
+}
+
 } // namespace
 
 void registerViewCommands() {
@@ -69,6 +89,8 @@ void registerViewCommands() {
     table.add("aim.sway", "aim.sway", aimSway);
     table.add("aim.range", "aim.range", aimRange);
     table.add("wind", "wind", wind);
+    table.add("lens", "lens", lens);
+    table.add("lens.touches", "lens.touches PATH", lensTouches);
 }
 
 } // namespace rl
