@@ -7,6 +7,7 @@
 #include "platform/kits/shooter/view/ScopeReticle.h"
 #include "platform/render/TextureGenerator.h"
 #include "platform/ui/RectTransform.h"
+#include "platform/ui/UiSystem.h"
 
 namespace rl {
 
@@ -16,8 +17,14 @@ std::optional<LensCircle> scopeLens(const World& world) {
     if (!reticle) return std::nullopt;
     const GameObject* lens = reticle->lens.get();
     const auto* rect = (lens ? *lens : reticle->gameObject()).getComponent<ui::RectTransform>();
-    if (!rect || rect->laidOutPass == 0) return std::nullopt;
-    const Rect& r = rect->screenRect;
+    // Before its first layout the picture will fill the screen; with no screen
+    // at all the lens is up but covers nothing.
+    Rect r;
+    if (rect && rect->laidOutPass != 0) {
+        r = rect->screenRect;
+    } else if (const UiSystem* ui = UiSystem::find(world)) {
+        r = {0.0f, 0.0f, static_cast<float>(ui->screenSize().x), static_cast<float>(ui->screenSize().y)};
+    }
     // The lens picture keeps its aspect: a square as big as the shorter side.
     return LensCircle{{r.x + r.width * 0.5f, r.y + r.height * 0.5f},
                       TextureGenerator::kScopeLensRadius * std::min(r.width, r.height)};

@@ -17,7 +17,7 @@ struct LensCircle {
     float radius = 0.0f;    // pixels
 };
 
-// The lens while the scope's picture is up and laid out; none otherwise.
+// The lens while the scope's picture is up; none otherwise.
 std::optional<LensCircle> scopeLens(const World& world);
 
 // Whether any of `screenRect` (pixels, y down) lies inside the circle.
