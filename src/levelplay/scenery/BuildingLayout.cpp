@@ -53,15 +53,7 @@ struct Layout {
     std::vector<ModelPart> parts;
     void add(std::string name, glm::vec3 at, glm::vec3 size, Paint paint, bool solid = false, glm::vec3 rotation = glm::vec3(0.0f),
              MeshShape shape = MeshShape::Box) {
-        ModelPart p;
-        p.name = std::move(name);
-        p.shape = shape;
-        p.position = at;
-        p.size = size;
-        p.paint = paint;
-        p.rotation = rotation;
-        p.solid = solid;
-        parts.push_back(std::move(p));
+        parts.push_back(makePart(std::move(name), shape, at, size, paint, solid, rotation));
     }
 };
 

@@ -4,6 +4,7 @@
 // lists of these from a few content numbers; placeParts turns a list into
 // child objects (a static mesh each, a box collider on the solid ones).
 #include <string>
+#include <utility>
 #include <vector>
 
 #include <glm/vec3.hpp>
@@ -27,6 +28,20 @@ struct ModelPart {
     bool solid = false;       // stops rounds and walkers (a box collider of its size)
     int segments = 8;
 };
+
+// A part with everything but its segment count said.
+inline ModelPart makePart(std::string name, rl::MeshShape shape, glm::vec3 at, glm::vec3 size, Paint paint, bool solid,
+                          glm::vec3 rotation) {
+    ModelPart p;
+    p.name = std::move(name);
+    p.shape = shape;
+    p.position = at;
+    p.size = size;
+    p.paint = paint;
+    p.rotation = rotation;
+    p.solid = solid;
+    return p;
+}
 
 // How a role looks: colour, generated surface and its tiling per metre.
 struct PaintStyle {

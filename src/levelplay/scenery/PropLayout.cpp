@@ -37,15 +37,7 @@ struct Parts {
     std::vector<ModelPart>& out;
     ModelPart& add(std::string name, MeshShape shape, glm::vec3 at, glm::vec3 size, Paint paint, bool solid = false,
                    glm::vec3 rotation = glm::vec3(0.0f)) {
-        ModelPart p;
-        p.name = std::move(name);
-        p.shape = shape;
-        p.position = at;
-        p.size = size;
-        p.paint = paint;
-        p.rotation = rotation;
-        p.solid = solid;
-        out.push_back(std::move(p));
+        out.push_back(makePart(std::move(name), shape, at, size, paint, solid, rotation));
         return out.back();
     }
     // A wheel on its side: a tyre and a hub.

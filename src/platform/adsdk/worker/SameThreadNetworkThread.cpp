@@ -1,4 +1,5 @@
 #include "platform/adsdk/NetworkThread.h"
+#include "platform/adsdk/worker/BatchRun.h"
 
 #include <exception>
 
@@ -27,15 +28,7 @@ void NetworkThread::runBatch(std::vector<Job> jobs) {
         return;
     }
     ++worker_->depth;
-    std::exception_ptr first;
-    for (Job& job : jobs) {
-        try {
-            job();
-        } catch (...) {
-            if (!first) first = std::current_exception();
-        }
-    }
-    jobs.clear(); // captured state dies before the caller goes on, as on a thread
+    std::exception_ptr first = runEveryJob(jobs); // captured state dies before the caller goes on, as on a thread
     --worker_->depth;
     if (first) std::rethrow_exception(first);
 }

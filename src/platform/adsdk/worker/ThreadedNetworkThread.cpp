@@ -1,4 +1,5 @@
 #include "platform/adsdk/NetworkThread.h"
+#include "platform/adsdk/worker/BatchRun.h"
 
 #include <condition_variable>
 #include <exception>
@@ -27,15 +28,7 @@ struct NetworkThread::Worker {
             std::vector<Job> jobs = std::move(batch);
             batch.clear();
             lock.unlock();
-            std::exception_ptr first;
-            for (Job& job : jobs) {
-                try {
-                    job();
-                } catch (...) {
-                    if (!first) first = std::current_exception();
-                }
-            }
-            jobs.clear(); // captured state dies here, not on the main loop
+            std::exception_ptr first = runEveryJob(jobs); // captured state dies here, not on the main loop
             lock.lock();
             error = first;
             busy = false;
