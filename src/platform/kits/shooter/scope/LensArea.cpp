@@ -13,7 +13,7 @@ namespace rl {
 
 std::optional<LensCircle> scopeLens(const World& world) {
     // The reticle lives on the scope's picture, which is active only while scoped.
-    const ScopeReticle* reticle = world.findComponent<ScopeReticle>();
+    const ScopeReticle* reticle = ScopeReticle::shownIn(world);
     if (!reticle) return std::nullopt;
     const GameObject* lens = reticle->lens.get();
     const auto* rect = (lens ? *lens : reticle->gameObject()).getComponent<ui::RectTransform>();

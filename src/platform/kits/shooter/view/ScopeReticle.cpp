@@ -21,6 +21,18 @@ namespace rl {
 
 RL_DEFINE_COMPONENT(ScopeReticle)
 
+ScopeReticle::~ScopeReticle() { EnabledRegistry<ScopeReticle>::remove(*this); }
+
+void ScopeReticle::onEnable() { EnabledRegistry<ScopeReticle>::add(*this); }
+void ScopeReticle::onDisable() { EnabledRegistry<ScopeReticle>::remove(*this); }
+
+const ScopeReticle* ScopeReticle::shownIn(const World& world) {
+    for (const ScopeReticle* r : EnabledRegistry<ScopeReticle>::all()) {
+        if (rendersIn(*r, world)) return r;
+    }
+    return nullptr;
+}
+
 namespace {
 
 void setText(const Ref<GameObject>& o, const std::string& text) {

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "platform/reflect/ComponentType.h"
+#include "platform/render/scene/EnabledRegistry.h"
 
 namespace rl {
 
@@ -27,10 +28,21 @@ public:
     float lensRadius = 500.0f;        // canvas units: marks beyond it are hidden
     float halfHeight = 540.0f;        // canvas units from the centre to the top of the view
 
+    ~ScopeReticle() override;
+
     static void reflect(TypeBuilder<ScopeReticle>& t);
+    // The one shown in `world` (its picture is active only while scoped), or
+    // null. Asked by HUD pieces every frame, so it walks no hierarchy.
+    static const ScopeReticle* shownIn(const World& world);
 
 protected:
+    void onEnable() override;
+    void onDisable() override;
     void onLateUpdate() override;
+
+private:
+    friend class EnabledRegistry<ScopeReticle>;
+    FreshOnCopy<RegistrySlot> registrySlot_;
 };
 
 } // namespace rl
