@@ -1,5 +1,5 @@
 // The GL renderer's drawing passes; endFrame runs them: opaque world, sky, transparent
-// world, particles, UI.
+// world, particles (softened at High), UI.
 #include <algorithm>
 
 #include <glm/geometric.hpp>
@@ -206,7 +206,7 @@ void GlRenderer::drawBatches(const std::vector<DrawBatch>& batches, bool water) 
 }
 
 void GlRenderer::drawSprites(const SpriteBatch& batch, const glm::mat4& matrix, GLuint defaultTexture,
-                             bool depthTested) {
+                             bool depthTested, const GlShader* program) {
     if (batch.empty()) return;
     glBindVertexArray(spriteArray_);
     glBindBuffer(GL_ARRAY_BUFFER, spriteVertices_);
@@ -214,9 +214,10 @@ void GlRenderer::drawSprites(const SpriteBatch& batch, const glm::mat4& matrix, 
                  batch.vertices().data(), GL_STREAM_DRAW);
     glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(batch.indices().size() * sizeof(std::uint32_t)),
                  batch.indices().data(), GL_STREAM_DRAW);
-    spriteShader_->use();
-    glUniformMatrix4fv(spriteShader_->uniform("u_matrix"), 1, GL_FALSE, glm::value_ptr(matrix));
-    glUniform1i(spriteShader_->uniform("u_texture"), 0);
+    const GlShader& shader = program ? *program : *spriteShader_;
+    shader.use();
+    glUniformMatrix4fv(shader.uniform("u_matrix"), 1, GL_FALSE, glm::value_ptr(matrix));
+    glUniform1i(shader.uniform("u_texture"), 0);
     glActiveTexture(GL_TEXTURE0);
     glDisable(GL_CULL_FACE);
     glDepthMask(GL_FALSE);
@@ -235,6 +236,38 @@ void GlRenderer::drawSprites(const SpriteBatch& batch, const glm::mat4& matrix, 
         current_.triangles += run.indexCount / 3;
     }
     glBindVertexArray(0);
+}
+
+const GlSceneTarget* GlRenderer::softParticleTarget(const glm::ivec2& size) {
+    if (!qualityProfile(frameQuality_).softParticles || particles_.empty() || sceneTargetFailed_) return nullptr;
+    if (!softParticleShader_.get()) return nullptr;
+    if (!sceneTarget_ || sceneTarget_->size() != size) {
+        sceneTarget_.reset(); // the old size's buffers go before the new ones are made
+        sceneTarget_ = GlSceneTarget::create(size);
+        if (!sceneTarget_) {
+            sceneTargetFailed_ = true;
+            logLine("render: no offscreen framebuffer for soft particles; drawing them hard-edged");
+            return nullptr;
+        }
+    }
+    return sceneTarget_.get();
+}
+
+void GlRenderer::drawSoftParticles(const GlSceneTarget& target) {
+    const GlShader& program = *softParticleShader_.get();
+    target.bindParticles();
+    program.use();
+    glUniform1i(program.uniform("u_sceneDepth"), 1);
+    glUniform2f(program.uniform("u_depthTerms"), settings_.projection[2][2], settings_.projection[3][2]);
+    glActiveTexture(GL_TEXTURE1);
+    glBindTexture(GL_TEXTURE_2D, target.depthTexture());
+    // The fade hides what is behind the world: the depth is read, not tested.
+    drawSprites(particleBatch_, settings_.projection * settings_.view, resources_->texture(particleTexture_), false,
+                &program);
+    // Unbound, so the next frame's world pass never has it both attached and bound.
+    glActiveTexture(GL_TEXTURE1);
+    glBindTexture(GL_TEXTURE_2D, 0);
+    glActiveTexture(GL_TEXTURE0);
 }
 
 } // namespace rl

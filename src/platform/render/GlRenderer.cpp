@@ -26,7 +26,9 @@ GlRenderer::GlRenderer()
                            shaders::withDefine(shaders::withDefine(shaders::kWorldFragment, "SUN_SHADOWS").c_str(), "WATER")),
       skyShader_("sky", shaders::kSkyVertex, shaders::kSkyFragment),
       detailedSkyShader_("detailed sky", shaders::withDefine(shaders::kSkyVertex, "CLOUDS_PER_PIXEL"),
-                         shaders::withDefine(shaders::kSkyFragment, "CLOUDS_PER_PIXEL")) {}
+                         shaders::withDefine(shaders::kSkyFragment, "CLOUDS_PER_PIXEL")),
+      softParticleShader_("soft particles", shaders::withDefine(shaders::kSpriteVertex, "SOFT_PARTICLES"),
+                          shaders::withDefine(shaders::kSpriteFragment, "SOFT_PARTICLES")) {}
 
 std::unique_ptr<GlRenderer> GlRenderer::create(std::string& error) {
     const auto* version = reinterpret_cast<const char*>(glGetString(GL_VERSION));
@@ -70,6 +72,9 @@ bool GlRenderer::initialise(std::string& error) {
     glEnableVertexAttribArray(kSpriteDistanceField);
     glVertexAttribPointer(kSpriteDistanceField, 1, GL_FLOAT, GL_FALSE, stride,
                           reinterpret_cast<const void*>(offsetof(SpriteVertex, distanceField)));
+    glEnableVertexAttribArray(kSpriteSoftDistance);
+    glVertexAttribPointer(kSpriteSoftDistance, 1, GL_FLOAT, GL_FALSE, stride,
+                          reinterpret_cast<const void*>(offsetof(SpriteVertex, softDistance)));
     glBindVertexArray(0);
 
     const std::uint8_t white[4] = {255, 255, 255, 255};
@@ -87,6 +92,7 @@ bool GlRenderer::initialise(std::string& error) {
 GlRenderer::~GlRenderer() {
     resources_.reset();
     shadowMap_.reset();
+    sceneTarget_.reset();
     glDeleteBuffers(1, &instanceBuffer_);
     glDeleteBuffers(1, &spriteVertices_);
     glDeleteBuffers(1, &spriteIndices_);
@@ -187,6 +193,8 @@ void GlRenderer::endFrame() {
     const bool shadows = drawShadowMap();
     activeWorld_ = !hasWorld ? nullptr : shadows ? shadowedWorldShader_.get() : worldShader_.get();
     shadowedFrame_ = shadows;
+    const GlSceneTarget* target = hasWorld ? softParticleTarget(size) : nullptr;
+    if (target) target->bindWorld();
     glViewport(0, 0, size.x, size.y);
     glDepthMask(GL_TRUE);
     glClearColor(settings_.fog.color.r, settings_.fog.color.g, settings_.fog.color.b, 1.0f);
@@ -203,7 +211,12 @@ void GlRenderer::endFrame() {
     }
 
     particleBatch_.addParticles(particles_, settings_.view);
-    drawSprites(particleBatch_, settings_.projection * settings_.view, resources_->texture(particleTexture_), true);
+    if (target) {
+        drawSoftParticles(*target);
+        target->present();
+    } else {
+        drawSprites(particleBatch_, settings_.projection * settings_.view, resources_->texture(particleTexture_), true);
+    }
 
     const glm::mat4 pixels{glm::vec4(2.0f / size.x, 0, 0, 0), glm::vec4(0, -2.0f / size.y, 0, 0),
                            glm::vec4(0, 0, 1, 0), glm::vec4(-1, 1, 0, 1)};
@@ -251,7 +264,8 @@ void GlRenderer::finishStats() {
 }
 
 bool GlRenderer::prepareOne() {
-    for (LazyShader* program : {&worldShader_, &skyShader_, &shadowedWorldShader_, &shadowShader_}) {
+    for (LazyShader* program :
+         {&worldShader_, &skyShader_, &shadowedWorldShader_, &shadowShader_, &softParticleShader_}) {
         if (program->prepare()) return true;
     }
     return false;

@@ -1,7 +1,9 @@
 #pragma once
 // The OpenGL ES 3.0 renderer. Draws into the current context's default
-// framebuffer: a sky pass, instanced opaque meshes, transparent meshes,
-// particles, then UI in submission order. Create and destroy it while the
+// framebuffer: instanced opaque meshes, the sky, transparent meshes,
+// particles, then UI in submission order. At High a world with particles is
+// drawn offscreen first (GlSceneTarget) so the particles can soften against
+// its depth. Create and destroy it while the
 // window's context is current.
 #include <memory>
 #include <string>
@@ -16,6 +18,7 @@
 #include "platform/render/LazyShader.h"
 #include "platform/render/Renderer.h"
 #include "platform/render/SpriteBatch.h"
+#include "platform/render/offscreen/GlSceneTarget.h"
 #include "platform/render/shadow/GlShadowMap.h"
 #include "platform/render/shadow/SunShadowFit.h"
 #include "platform/render/uicache/UiFrameCache.h"
@@ -66,7 +69,14 @@ private:
     // The batches of the world program, or (water) only those of water.
     void drawBatches(const std::vector<DrawBatch>& batches, bool water = false);
     void drawWater(); // the opaque water batches, with the water program
-    void drawSprites(const SpriteBatch& batch, const glm::mat4& matrix, GLuint defaultTexture, bool depthTested);
+    // With `program` null, the sprite program.
+    void drawSprites(const SpriteBatch& batch, const glm::mat4& matrix, GLuint defaultTexture, bool depthTested,
+                     const GlShader* program = nullptr);
+    // The scene target of this frame's size when its particles are to be
+    // softened, else null (the world draws straight into the window).
+    const GlSceneTarget* softParticleTarget(const glm::ivec2& size);
+    // Particles read the world's depth and fade into it; drawn into `target`.
+    void drawSoftParticles(const GlSceneTarget& target);
     void reportGlErrors();
     // An interface-only frame equal to the last one: drawn once into the
     // kept picture, then copied (UiFrameCache); false when it is drawn as usual.
@@ -88,6 +98,9 @@ private:
     LazyShader skyShader_;
     LazyShader detailedSkyShader_; // clouds per pixel and the sun's disc (High)
     std::unique_ptr<GlShader> spriteShader_; // made with the renderer: every frame draws with it
+    LazyShader softParticleShader_;          // particles fading into the world's depth (High)
+    std::unique_ptr<GlSceneTarget> sceneTarget_;
+    bool sceneTargetFailed_ = false;
     GLuint instanceBuffer_ = 0;
     GLuint spriteArray_ = 0;
     GLuint spriteVertices_ = 0;

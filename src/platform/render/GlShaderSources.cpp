@@ -348,10 +348,17 @@ uniform mat4 u_matrix;
 out vec2 v_uv;
 out vec4 v_color;
 out float v_distanceField;
+#ifdef SOFT_PARTICLES
+layout(location = 4) in float a_softDistance;
+out float v_softDistance;
+#endif
 void main() {
     v_uv = a_uv;
     v_color = a_color;
     v_distanceField = a_distanceField;
+#ifdef SOFT_PARTICLES
+    v_softDistance = a_softDistance;
+#endif
     gl_Position = u_matrix * vec4(a_position, 1.0);
 }
 )";
@@ -363,6 +370,14 @@ in vec4 v_color;
 in float v_distanceField;
 uniform sampler2D u_texture;
 out vec4 fragColor;
+#ifdef SOFT_PARTICLES
+// Particles fade over their soft distance (metres) in front of the world's
+// surface instead of cutting a line into it; behind it they are hidden.
+in float v_softDistance;
+uniform highp sampler2D u_sceneDepth;
+uniform vec2 u_depthTerms; // the projection's [2][2] and [3][2]
+float distanceFromEye(float windowDepth) { return u_depthTerms.y / (windowDepth * 2.0 - 1.0 + u_depthTerms.x); }
+#endif
 void main() {
     vec4 texel = texture(u_texture, v_uv);
     if (v_distanceField > 0.5) {
@@ -372,6 +387,11 @@ void main() {
     } else {
         fragColor = texel * v_color;
     }
+#ifdef SOFT_PARTICLES
+    float surface = distanceFromEye(texelFetch(u_sceneDepth, ivec2(gl_FragCoord.xy), 0).r);
+    float gap = surface - distanceFromEye(gl_FragCoord.z);
+    fragColor.a *= v_softDistance > 0.0 ? clamp(gap / v_softDistance, 0.0, 1.0) : step(0.0, gap);
+#endif
 }
 )";
 

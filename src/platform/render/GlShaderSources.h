@@ -6,14 +6,14 @@ namespace rl::shaders {
 
 // Attribute locations shared by the sources and the vertex array setup.
 enum WorldAttribute { kPosition = 0, kNormal = 1, kUv = 2, kColor = 3, kInstanceWorld = 4, kInstanceColor = 8 };
-enum SpriteAttribute { kSpritePosition = 0, kSpriteUv = 1, kSpriteColor = 2, kSpriteDistanceField = 3 };
+enum SpriteAttribute { kSpritePosition = 0, kSpriteUv = 1, kSpriteColor = 2, kSpriteDistanceField = 3, kSpriteSoftDistance = 4 };
 
 extern const char* const kWorldVertex;
 extern const char* const kWorldFragment;
 extern const char* const kShadowVertex;
 extern const char* const kShadowFragment;
 // The source with `#define NAME` after its version line (the world program's
-// SUN_SHADOWS variant, the sky's CLOUDS_PER_PIXEL).
+// SUN_SHADOWS variant, the sky's CLOUDS_PER_PIXEL, the sprite's SOFT_PARTICLES).
 std::string withDefine(const char* source, const char* name);
 inline constexpr int kSkyVertexCount = 48 * 27 * 6; // the sky grid, matching kSkyVertex
 extern const char* const kSkyVertex;

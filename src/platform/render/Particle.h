@@ -15,6 +15,9 @@ struct Particle {
     glm::vec4 color{1.0f};
     ParticleBlend blend = ParticleBlend::Alpha;
     TextureId texture;          // none: the renderer's built-in soft disc
+    // Where a surface is closer behind it than this (world units), the quad
+    // fades into it (soft particles, High quality); 0 keeps the hard edge.
+    float softDistance = 0.0f;
 };
 
 } // namespace rl

@@ -31,11 +31,12 @@ void SpriteBatch::beginRun(TextureId texture, ParticleBlend blend) {
     runs_.push_back({texture, blend, static_cast<std::uint32_t>(indices_.size()), 0});
 }
 
-void SpriteBatch::pushQuad(const glm::vec3 corners[4], const Rect& uv, glm::u8vec4 color, float distanceField) {
+void SpriteBatch::pushQuad(const glm::vec3 corners[4], const Rect& uv, glm::u8vec4 color, float distanceField,
+                           float softDistance) {
     const auto base = static_cast<std::uint32_t>(vertices_.size());
     const glm::vec2 uvs[4] = {{uv.x, uv.y}, {uv.x + uv.width, uv.y}, {uv.x + uv.width, uv.y + uv.height},
                               {uv.x, uv.y + uv.height}};
-    for (int i = 0; i < 4; ++i) vertices_.push_back({corners[i], uvs[i], color, distanceField});
+    for (int i = 0; i < 4; ++i) vertices_.push_back({corners[i], uvs[i], color, distanceField, softDistance});
     indices_.insert(indices_.end(), {base, base + 1, base + 2, base, base + 2, base + 3});
     runs_.back().indexCount += 6;
     ++quadCount_;
@@ -120,7 +121,7 @@ void SpriteBatch::addParticles(std::span<const Particle> particles, const glm::m
         const glm::vec3 u = up * (p.size * 0.5f);
         const glm::vec3 corners[4] = {p.position - r + u, p.position + r + u, p.position + r - u,
                                       p.position - r - u};
-        pushQuad(corners, fullUv, toBytes(p.color), 0.0f);
+        pushQuad(corners, fullUv, toBytes(p.color), 0.0f, std::max(p.softDistance, 0.0f));
     }
 }
 

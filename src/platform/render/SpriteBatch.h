@@ -25,6 +25,7 @@ struct SpriteVertex {
     glm::vec2 uv;
     glm::u8vec4 color;
     float distanceField; // 1: alpha holds a glyph distance field, 0: plain texture
+    float softDistance;  // particles: Particle::softDistance; 0 for the interface
 };
 
 struct SpriteRun {
@@ -54,7 +55,8 @@ public:
 
 private:
     void beginRun(TextureId texture, ParticleBlend blend);
-    void pushQuad(const glm::vec3 corners[4], const Rect& uv, glm::u8vec4 color, float distanceField);
+    void pushQuad(const glm::vec3 corners[4], const Rect& uv, glm::u8vec4 color, float distanceField,
+                  float softDistance = 0.0f);
 
     std::vector<SpriteVertex> vertices_;
     std::vector<std::uint32_t> indices_;

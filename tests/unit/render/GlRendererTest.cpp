@@ -354,6 +354,62 @@ TEST_F(GlRendererTest, TheSkyHasCloudsTheSunsDiscAndHaze) {
     EXPECT_GT(hazy.r, plain.r + 20.0f) << "paler, towards the horizon colour";
 }
 
+// At High, particles fade over their soft distance in front of the surface
+// behind them instead of cutting a line into it; at Low they keep the hard
+// edge. Behind a wall they are hidden at both, and the offscreen picture
+// follows the viewport's size and leaves nothing behind for a Low frame.
+TEST_F(GlRendererTest, ParticlesSoftenAgainstTheWorldAtHigh) {
+    GlRenderer& r = *renderer;
+    const MeshId box = r.createMesh(MeshBuilder::box({8, 4, 1}, 0.0f));
+    const float wall = -4.5f; // the box's face towards the camera
+    struct Puff {
+        glm::vec3 at;
+        float softDistance;
+        float highShare; // of the Low picture's red, at High
+    };
+    const Puff puffs[] = {
+        {{-2.4f, 0, wall + 0.05f}, 0.5f, 0.1f}, // touching the wall: almost gone
+        {{-0.8f, 0, wall + 0.25f}, 0.5f, 0.5f}, // half-way through its fade
+        {{0.8f, 0, wall + 2.5f}, 0.5f, 1.0f},   // well clear of it
+        {{2.4f, 0, wall + 0.05f}, 0.0f, 1.0f},  // hard-edged by choice
+    };
+    const glm::vec3 hidden{0, 1.2f, wall - 1.5f}; // behind the wall
+    const auto shot = [&](RenderQuality quality, glm::ivec2 size) {
+        FrameSettings s = scene(size);
+        s.view = glm::lookAt(glm::vec3(0, 0, 0), glm::vec3(0, 0, -1), glm::vec3(0, 1, 0));
+        s.fog.mode = FogMode::None;
+        r.setQuality(quality);
+        r.beginFrame(s);
+        r.drawMesh(box, {{0, 0, 1, 1}, {}, false, false, {1, 1}}, glm::translate(glm::mat4(1), {0, 0, wall - 0.5f}));
+        for (const Puff& p : puffs) r.drawParticle({p.at, 0.8f, {1, 0, 0, 1}, ParticleBlend::Alpha, {}, p.softDistance});
+        r.drawParticle({hidden, 0.8f, {1, 0, 0, 1}, ParticleBlend::Alpha, {}, 0.5f});
+        r.endFrame();
+        return std::make_pair(r.readPixels(), s);
+    };
+    for (const glm::ivec2 size : {glm::ivec2(kWidth, kHeight), glm::ivec2(kWidth / 2, kHeight / 2)}) {
+        SCOPED_TRACE(testing::Message() << size.x << "x" << size.y);
+        const auto [low, s] = shot(RenderQuality::Low, size);
+        const Image high = shot(RenderQuality::High, size).first;
+        for (const Puff& p : puffs) {
+            SCOPED_TRACE(testing::Message() << "puff at x " << p.at.x);
+            const glm::vec3 hard = probe(low, pixelOf(s, p.at));
+            const glm::vec3 soft = probe(high, pixelOf(s, p.at));
+            ASSERT_GT(hard.r, 180.0f) << "drawn over the wall at Low";
+            EXPECT_NEAR(soft.r, hard.r * p.highShare, 16.0f);
+            EXPECT_NEAR(soft.b, 255.0f - (255.0f - hard.b) * p.highShare, 16.0f) << "the wall shows through";
+        }
+        for (const Image* img : {&low, &high}) {
+            const glm::vec3 behind = probe(*img, pixelOf(s, hidden));
+            EXPECT_LT(behind.r, 8.0f);
+            EXPECT_GT(behind.b, 245.0f);
+        }
+        EXPECT_EQ(r.frameStats().particles, 5);
+        EXPECT_EQ(shot(RenderQuality::Low, size).first.rgba, low.rgba) << "a High frame changes no later Low one";
+    }
+    r.setQuality(RenderQuality::Low);
+    r.releaseMesh(box);
+}
+
 TEST_F(GlRendererTest, TinyAndZeroViewportsStillRender) {
     GlRenderer& r = *renderer;
     for (const glm::ivec2 size : {glm::ivec2(1, 1), glm::ivec2(0, 0), glm::ivec2(0, 300)}) {

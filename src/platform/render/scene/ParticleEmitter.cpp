@@ -36,6 +36,7 @@ void ParticleEmitter::reflect(TypeBuilder<ParticleEmitter>& t) {
         .field("additive", &ParticleEmitter::additive)
         .field("emitting", &ParticleEmitter::emitting)
         .field("maxParticles", &ParticleEmitter::maxParticles).within(0, 10000)
+        .field("softDistance", &ParticleEmitter::softDistance).within(0, 100)
         .op("Emit", &ParticleEmitter::Emit);
 }
 
@@ -112,6 +113,7 @@ void ParticleEmitter::submit(Renderer& renderer) const {
     const glm::vec4 to = toVec4(endColor);
     Particle particle;
     particle.blend = additive ? ParticleBlend::Additive : ParticleBlend::Alpha;
+    particle.softDistance = softDistance;
     for (const Live& p : state_->particles) {
         const float t = std::clamp(p.age / life, 0.0f, 1.0f);
         particle.position = p.position;

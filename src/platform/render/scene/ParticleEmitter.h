@@ -3,7 +3,7 @@
 //
 //   { "type": "ParticleEmitter", "rate": 12, "lifetime": 3, "speed": 0.6,
 //     "spread": 25, "size": 0.6, "endSize": 1.8, "startColor": "#C8B89A90",
-//     "endColor": "#C8B89A00", "gravity": -0.05 }
+//     "endColor": "#C8B89A00", "gravity": -0.05, "softDistance": 0.8 }
 //
 // Particles leave along the object's forward (+Z), within `spread` degrees of
 // it (180: every direction), at `speed` units a second, and live in world
@@ -15,7 +15,9 @@
 // entry on the scaled clock, so a time scale of 0 freezes it, and draws from
 // the emitter's own stream seeded from the engine's Random at creation, so a
 // seed replays the same particles. At most maxParticles live at once (the
-// oldest make room).
+// oldest make room). At High quality particles fade out over `softDistance`
+// units (default 0.4) in front of the surface behind them, instead of cutting
+// a hard line into the ground or a wall.
 #include <cstdint>
 #include <vector>
 
@@ -47,6 +49,9 @@ public:
     bool additive = false;
     bool emitting = true;
     int maxParticles = 500;
+    // High quality: within this many units of a surface behind them the
+    // particles fade into it; 0 keeps their hard edge.
+    float softDistance = 0.4f;
 
     ParticleEmitter() = default;
     ParticleEmitter(const ParticleEmitter& other) = default;
