@@ -10,6 +10,7 @@
 #include <GLES3/gl3.h>
 #include <glm/gtc/matrix_transform.hpp>
 
+#include "RasteriserThreads.h"
 #include "platform/render/Font.h"
 #include "platform/render/GlRenderer.h"
 #include "platform/render/MeshBuilder.h"
@@ -40,6 +41,7 @@ GlSetup& glSetup() {
     static GlSetup setup = [] {
         GlSetup s;
         setenv("SDL_VIDEODRIVER", "offscreen", 0);
+        bench::fitRasteriserToCores();
         s.window = Window::create({"render bench", 1280, 720, false, false, false}, s.error);
         if (s.window) s.renderer = GlRenderer::create(s.error);
         return s;

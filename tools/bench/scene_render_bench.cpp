@@ -14,6 +14,7 @@
 #include <benchmark/benchmark.h>
 #include <GLES3/gl3.h>
 
+#include "RasteriserThreads.h"
 #include "platform/anim/Animator.h"
 #include "platform/engine/Log.h"
 #include "platform/engine/World.h"
@@ -160,6 +161,7 @@ struct LevelFrame {
     LevelFrame() {
         setenv("SDL_VIDEODRIVER", "offscreen", 0);
         DebugLog::instance().setEcho(false);
+        fitRasteriserToCores();
         window = Window::create({"scene render bench", kViewport.x, kViewport.y, false, false, false}, error);
         if (!window) return;
         renderer = GlRenderer::create(error);

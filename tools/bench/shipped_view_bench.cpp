@@ -15,6 +15,7 @@
 #include <benchmark/benchmark.h>
 #include <GLES3/gl3.h>
 
+#include "RasteriserThreads.h"
 #include "ads/AdsTypes.h"
 #include "audio/GameAudioTypes.h"
 #include "inventory/InventoryTypes.h"
@@ -78,6 +79,7 @@ struct ShippedView {
     explicit ShippedView(const std::string& scene) {
         setenv("SDL_VIDEODRIVER", "offscreen", 0);
         DebugLog::instance().setEcho(false);
+        fitRasteriserToCores();
         window = Window::create({"shipped view bench", kViewport.x, kViewport.y, false, false, false}, error);
         if (!window) return;
         renderer = GlRenderer::create(error);

@@ -12,6 +12,7 @@
 #include <benchmark/benchmark.h>
 #include <GLES3/gl3.h>
 
+#include "RasteriserThreads.h"
 #include "BenchLevel.h"
 #include "platform/kits/shooter/WeaponSet.h"
 #include "platform/kits/shooter/ballistics/BulletFlights.h"
@@ -85,6 +86,7 @@ void BM_ScopedFrame720p(benchmark::State& state) {
     SDL_GLContext previousContext = SDL_GL_GetCurrentContext();
     setenv("SDL_VIDEODRIVER", "offscreen", 0);
     std::string error;
+    fitRasteriserToCores();
     auto window = Window::create({"shot bench", kScopeViewport.x, kScopeViewport.y, false, false, false}, error);
     auto renderer = window ? GlRenderer::create(error) : nullptr;
     if (!renderer) {
