@@ -1,8 +1,11 @@
-// Commands about objects: existence, activation, hierarchy, names, selection.
+// Commands about objects: existence, activation, hierarchy, names, selection, placement.
+#include <glm/geometric.hpp>
+
 #include "platform/console/BuiltinCommands.h"
 #include "platform/console/CommandContext.h"
 #include "platform/console/CommandTable.h"
 #include "platform/engine/ComponentClass.h"
+#include "platform/engine/NumberFormat.h"
 #include "platform/engine/World.h"
 
 namespace rl {
@@ -77,6 +80,34 @@ Reply select(CommandContext& ctx, const Tokens& args) {
     return Reply::output();
 }
 
+std::string vectorText(const glm::vec3& v) {
+    return fmt::shortestFloat(v.x) + " " + fmt::shortestFloat(v.y) + " " + fmt::shortestFloat(v.z);
+}
+
+Reply position(CommandContext& ctx, const Tokens& args) {
+    ctx.requireArgs(args, 1, 1);
+    return Reply::output(vectorText(ctx.object(args[0]).position()));
+}
+
+// Moves the object to a world position; bodies and character motors follow their
+// object on the next physics sync, so a character is set down there as it stands.
+Reply place(CommandContext& ctx, const Tokens& args) {
+    ctx.requireArgs(args, 4, 4);
+    GameObject& o = ctx.object(args[0]);
+    const glm::vec3 to(static_cast<float>(CommandContext::numberArg(args[1], "x")),
+                       static_cast<float>(CommandContext::numberArg(args[2], "y")),
+                       static_cast<float>(CommandContext::numberArg(args[3], "z")));
+    o.setPosition(to);
+    return Reply::output();
+}
+
+Reply distance(CommandContext& ctx, const Tokens& args) {
+    ctx.requireArgs(args, 2, 2);
+    const glm::vec3 a = ctx.object(args[0]).position();
+    const glm::vec3 b = ctx.object(args[1]).position();
+    return Reply::output(fmt::shortestFloat(glm::distance(a, b)));
+}
+
 } // namespace
 
 void addObjectCommands(CommandTable& table) {
@@ -88,6 +119,9 @@ void addObjectCommands(CommandTable& table) {
     table.add("name", "name PATH", name);
     table.add("tree", "tree [PATH]", tree);
     table.add("select", "select PATH", select);
+    table.add("position", "position PATH", position);
+    table.add("place", "place PATH X Y Z", place);
+    table.add("distance", "distance PATH PATH", distance);
 }
 
 } // namespace rl

@@ -45,6 +45,21 @@ TEST_F(CommandsTest, ObjectQueriesAndActivation) {
     EXPECT_EQ(fails("exists"), "test: usage: exists PATH (given 0 arguments)");
 }
 
+TEST_F(CommandsTest, PositionPlaceAndDistanceWorkInWorldSpace) {
+    level->setPosition({10.0f, 0.0f, 0.0f});
+    out("place /Level/Enemies/#0 13 4 -2.5");
+    EXPECT_EQ(out("position /Level/Enemies/#0"), "13 4 -2.5");
+    // A child is placed where it is asked to be in the world, not relative to its parent.
+    EXPECT_FLOAT_EQ(grunt1->transform().localPosition.x, 3.0f);
+    out("place /Level/Enemies/#1 10 0 0");
+    EXPECT_NEAR(std::stod(out("distance /Level/Enemies/#0 /Level/Enemies/#1")), 5.5901699, 1e-5);
+    EXPECT_EQ(out("distance /Level/Enemies/#1 /Level"), "0");
+
+    EXPECT_EQ(fails("place Gun 1 2"), "test: usage: place PATH X Y Z (given 3 arguments)");
+    EXPECT_EQ(fails("place Gun 1 up 2"), "test: y must be a number, got 'up'");
+    EXPECT_EQ(fails("distance Gun Nope"), "test: nothing at 'Nope': no object named 'Nope'");
+}
+
 TEST_F(CommandsTest, TreeShowsNamesFlagsAndComponentTypes) {
     gunRec->setEnabled(false);
     EXPECT_EQ(out("tree /Level/Player"),

@@ -1,6 +1,9 @@
 // The generated buildings as the physics sees them: an open house's windows
 // let a round through and its walls stop one, and each shipped level has a
-// room built round an enemy spawn point that its sniper roost can shoot into.
+// room built round an enemy spawn point that its sniper roost can shoot into
+// and see into (no crown or needles without a collider in the way).
+#include <algorithm>
+#include <cmath>
 #include <functional>
 #include <string>
 #include <vector>
@@ -12,7 +15,9 @@
 
 #include "levelplay/scenery/Building.h"
 #include "platform/engine/GameObject.h"
+#include "platform/physics/Collider.h"
 #include "platform/physics/PhysicsWorld.h"
+#include "platform/render/scene/MeshRenderer.h"
 #include "platform/reflect/LoadContext.h"
 
 namespace ridgeline::test {
@@ -32,6 +37,43 @@ protected:
         const auto hit = rl::PhysicsWorld::current().raycast(from, to - from, glm::distance(from, to));
         if (hit && what) *what = rl::objectPath(*hit->object);
         return hit ? hit->distance : -1.0f;
+    }
+    // The first drawn thing with no collider (foliage, clutter) whose box
+    // crosses the line from `from` to `to`, away from both ends and not part
+    // of `target`; empty for none. Rounds pass such things, eyes do not.
+    std::string firstVeil(glm::vec3 from, glm::vec3 to, const rl::GameObject& target) const {
+        std::string veil;
+        const float length = glm::distance(from, to);
+        const glm::vec3 a = from + (to - from) * (3.0f / length); // past the roost's own frame
+        const glm::vec3 b = to - (to - from) * (1.0f / length);   // short of the target's sill
+        eachObject([&](rl::GameObject& o) {
+            const auto* mesh = o.getComponent<rl::MeshRenderer>();
+            if (!veil.empty() || !mesh || !o.activeInHierarchy() || o.getComponent<rl::Collider>()) return;
+            if (mesh->shape == rl::MeshShape::Terrain || mesh->shape == rl::MeshShape::Plane || o.isDescendantOf(target)) return;
+            const glm::mat4 toLocal = glm::inverse(o.worldMatrix());
+            if (segmentCrossesBox(glm::vec3(toLocal * glm::vec4(a, 1.0f)), glm::vec3(toLocal * glm::vec4(b, 1.0f)),
+                                  mesh->size * 0.5f)) {
+                veil = rl::objectPath(o);
+            }
+        });
+        return veil;
+    }
+    // Slabs: whether the segment p..q meets the box of half extents h round the origin.
+    static bool segmentCrossesBox(glm::vec3 p, glm::vec3 q, glm::vec3 h) {
+        float enter = 0.0f, leave = 1.0f;
+        for (int i = 0; i < 3; ++i) {
+            const float d = q[i] - p[i];
+            if (std::abs(d) < 1e-6f) {
+                if (std::abs(p[i]) > h[i]) return false;
+                continue;
+            }
+            float t0 = (-h[i] - p[i]) / d, t1 = (h[i] - p[i]) / d;
+            if (t0 > t1) std::swap(t0, t1);
+            enter = std::max(enter, t0);
+            leave = std::min(leave, t1);
+            if (enter > leave) return false;
+        }
+        return true;
     }
     void eachObject(const std::function<void(rl::GameObject&)>& fn) const {
         std::function<void(rl::GameObject&)> walk = [&](rl::GameObject& o) {
@@ -88,6 +130,7 @@ TEST_F(SceneryContentTest, EachLevelHasARoomRoundASpawnPointItsSniperRoostCanSho
                 EXPECT_TRUE(hit < 0.0f || hit > glm::distance(eye, head) - 0.5f)
                     << start->parent()->name() << ": a round from the roost stops at " << what << ", " << hit << " m out of "
                     << glm::distance(eye, head);
+                EXPECT_EQ(firstVeil(eye, head, *room), "") << start->parent()->name() << ": hides the room from the roost";
             }
             EXPECT_GT(inside, 0) << "no spawn point in the room";
         }
