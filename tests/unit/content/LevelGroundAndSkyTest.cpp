@@ -1,6 +1,6 @@
-// The shipped levels' ground and sky: distant ground fades into the sky, the
-// hills rise only outside the ground everyone stands on, and steep faces
-// show rock.
+// The shipped levels' ground and sky: distant ground fades into the sky before
+// the sniper's view ends, the hills rise only outside the ground everyone
+// stands on, and steep faces show rock.
 #include <algorithm>
 #include <cmath>
 #include <functional>
@@ -52,6 +52,9 @@ TEST_F(LevelGroundAndSkyTest, FogIsTheColourOfTheSkysHorizon) {
         const rl::Environment* env = rl::Environment::active(world);
         ASSERT_NE(env, nullptr);
         EXPECT_EQ(env->fogColor, env->skyHorizon) << "else far ground stands out against the sky";
+        // The sniper's view reaches 200 m: ground past it is cut off against the sky unless fog has closed.
+        EXPECT_LE(env->fogEnd, 200.0f);
+        EXPECT_LT(env->fogStart, env->fogEnd);
         EXPECT_GT(env->cloudCover, 0.0f);
         EXPECT_GT(env->haze, 0.0f);
     }
