@@ -92,6 +92,7 @@ void Presentation::waitUntilShown() {
 }
 
 void Presentation::endFrame() {
+    if (window_ && window_->takePictureLost()) renderer_->windowPictureLost();
     finishSceneFrame(*renderer_);
     hasFrame_ = true;
     if (window_) {
@@ -101,7 +102,9 @@ void Presentation::endFrame() {
             screenshotWritten_ = writePng(pendingScreenshot_, lastFrame_);
             pendingScreenshot_.clear();
         }
-        window_->swapBuffers();
+        // A frame that drew nothing leaves the window's picture as it is; the
+        // frame pacer still holds the loop to its rate.
+        if (!renderer_->frameAlreadyShown()) window_->swapBuffers();
     }
 }
 

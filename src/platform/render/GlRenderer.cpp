@@ -231,6 +231,7 @@ bool GlRenderer::drawKeptInterface(const glm::ivec2& size) {
     texturesSeen_ = resources_->textureChanges();
     const glm::vec3 clear = settings_.fog.color;
     const UiFrameCache::Plan plan = uiCache_.plan(interfaceOnly, uiBatch_, size, clear, texturesChanged);
+    alreadyShown_ = plan == UiFrameCache::Plan::Shown;
     if (plan == UiFrameCache::Plan::Draw) return false;
     if (plan == UiFrameCache::Plan::Capture) {
         if (!uiCache_.beginCapture(size)) return false;
@@ -248,7 +249,7 @@ bool GlRenderer::drawKeptInterface(const glm::ivec2& size) {
         current_ = keptStats_;
     }
     glViewport(0, 0, size.x, size.y);
-    uiCache_.present();
+    if (!alreadyShown_) uiCache_.present();
     finished_ = current_;
     reportGlErrors();
     return true;
@@ -274,7 +275,9 @@ bool GlRenderer::prepareOne() {
 Image GlRenderer::readPixels() const {
     Image image(settings_.viewportSize.x, settings_.viewportSize.y);
     glPixelStorei(GL_PACK_ALIGNMENT, 1);
+    if (alreadyShown_) uiCache_.bindForReading(); // nothing was drawn into the window's buffer
     glReadPixels(0, 0, image.width, image.height, GL_RGBA, GL_UNSIGNED_BYTE, image.rgba.data());
+    if (alreadyShown_) glBindFramebuffer(GL_READ_FRAMEBUFFER, 0);
     image.flipVertically();
     return image;
 }

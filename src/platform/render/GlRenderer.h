@@ -49,6 +49,9 @@ public:
     // Compiles one program the world will need (the start-up frame draws none of them).
     bool prepareOne() override;
 
+    bool frameAlreadyShown() const override { return alreadyShown_; }
+    void windowPictureLost() override { uiCache_.windowPictureLost(); }
+
     FrameStats frameStats() const override { return finished_; }
     Image readPixels() const override;
 
@@ -79,7 +82,8 @@ private:
     void drawSoftParticles(const GlSceneTarget& target);
     void reportGlErrors();
     // An interface-only frame equal to the last one: drawn once into the
-    // kept picture, then copied (UiFrameCache); false when it is drawn as usual.
+    // kept picture and copied, then left as the window shows it (UiFrameCache);
+    // false when it is drawn as usual.
     bool drawKeptInterface(const glm::ivec2& size);
     // The frame's counts, once its passes are drawn.
     void finishStats();
@@ -128,6 +132,7 @@ private:
     UiFrameCache uiCache_;
     std::uint64_t texturesSeen_ = 0; // textureChanges() at the last frame
     FrameStats keptStats_;          // what the kept interface picture holds
+    bool alreadyShown_ = false;     // the last frame drew nothing: the window shows the kept picture
 };
 
 } // namespace rl

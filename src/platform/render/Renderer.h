@@ -67,6 +67,13 @@ public:
     // itself; false when nothing is left.
     virtual bool prepareOne() { return false; }
 
+    // The last frame drew nothing because the window already shows its
+    // picture: the window is not swapped for it (after a swap the back
+    // buffer holds no defined picture), and readPixels still returns it.
+    virtual bool frameAlreadyShown() const { return false; }
+    // The window lost its picture (uncovered, restored): the next frame puts it back.
+    virtual void windowPictureLost() {}
+
     // Counts for the last finished frame.
     virtual FrameStats frameStats() const = 0;
     // The last frame's pixels, right side up. Call after endFrame and before the

@@ -13,6 +13,18 @@ namespace {
 
 constexpr const char* kHeadlessHint = " Run with --headless to play without a window.";
 
+struct PictureWatch {
+    static int onEvent(void* userData, SDL_Event* e) {
+        if (e->type != SDL_WINDOWEVENT) return 0;
+        const Uint8 what = e->window.event;
+        if (what == SDL_WINDOWEVENT_EXPOSED || what == SDL_WINDOWEVENT_RESTORED || what == SDL_WINDOWEVENT_SHOWN ||
+            what == SDL_WINDOWEVENT_SIZE_CHANGED) {
+            static_cast<std::atomic<bool>*>(userData)->store(true);
+        }
+        return 0;
+    }
+};
+
 } // namespace
 
 std::unique_ptr<Window> Window::create(const WindowConfig& config, std::string& error) {
@@ -53,6 +65,7 @@ std::unique_ptr<Window> Window::create(const WindowConfig& config, std::string& 
     } else {
         SDL_GL_SetSwapInterval(0);
     }
+    SDL_AddEventWatch(&PictureWatch::onEvent, &window->pictureLost_);
     const glm::ivec2 size = window->drawableSize();
     logLine("render: window " + std::to_string(size.x) + "x" + std::to_string(size.y) + " with " +
             SDL_GetCurrentVideoDriver());
@@ -60,6 +73,7 @@ std::unique_ptr<Window> Window::create(const WindowConfig& config, std::string& 
 }
 
 Window::~Window() {
+    SDL_DelEventWatch(&PictureWatch::onEvent, &pictureLost_);
     pacing_.reset(); // its fence belongs to the context
     if (context_ != nullptr) SDL_GL_DeleteContext(static_cast<SDL_GLContext>(context_));
     if (window_ != nullptr) SDL_DestroyWindow(window_);

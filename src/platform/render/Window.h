@@ -1,6 +1,7 @@
 #pragma once
 // The SDL window with its OpenGL ES 3.0 context. Event pumping belongs to the
 // input layer, which reads events through sdlWindow().
+#include <atomic>
 #include <memory>
 #include <string>
 
@@ -40,6 +41,9 @@ public:
     // Returns once everything swapped so far has been drawn.
     void waitUntilDrawn();
     bool vsyncActive() const { return vsyncActive_; }
+    // True once after the window system lost what the window showed
+    // (uncovered, restored, shown again), so it must be drawn again.
+    bool takePictureLost() { return pictureLost_.exchange(false); }
 
 private:
     Window() = default;
@@ -47,6 +51,7 @@ private:
     SDL_Window* window_ = nullptr;
     void* context_ = nullptr; // SDL_GLContext
     bool vsyncActive_ = false;
+    std::atomic<bool> pictureLost_{false}; // set from SDL's event watch
     std::unique_ptr<FramePacing> pacing_ = std::make_unique<FramePacing>();
 };
 

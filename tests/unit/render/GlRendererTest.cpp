@@ -269,6 +269,58 @@ TEST_F(GlRendererTest, RepeatedInterfaceFramesShowEveryChange) {
     r.releaseMesh(box);
 }
 
+// Once the window shows the kept interface picture, a repeated frame leaves
+// the window's buffer alone and asks not to be swapped; readPixels still
+// returns the picture, and a window that lost its picture gets it back.
+TEST_F(GlRendererTest, RepeatedInterfaceFramesLeaveTheShownPictureAlone) {
+    GlRenderer& r = *renderer;
+    FrameSettings ui = scene();
+    ui.drawSky = false;
+    ui.fog.color = {0.0f, 0.0f, 0.2f};
+    const auto windowPixel = [](glm::ivec2 at) {
+        glBindFramebuffer(GL_FRAMEBUFFER, 0);
+        glm::u8vec4 p{0};
+        glReadPixels(at.x, kHeight - 1 - at.y, 1, 1, GL_RGBA, GL_UNSIGNED_BYTE, &p);
+        return p;
+    };
+    const auto frame = [&] {
+        r.beginFrame(ui);
+        r.drawQuad({20, 20, 80, 60}, {0, 0, 1, 1}, {}, {1, 0, 0, 1});
+        r.endFrame();
+    };
+    const auto smudgeWindow = [] {
+        glBindFramebuffer(GL_FRAMEBUFFER, 0);
+        glClearColor(1.0f, 0.0f, 1.0f, 1.0f);
+        glClear(GL_COLOR_BUFFER_BIT);
+    };
+    frame(); // drawn
+    EXPECT_FALSE(r.frameAlreadyShown());
+    frame(); // kept and copied
+    EXPECT_FALSE(r.frameAlreadyShown());
+    EXPECT_EQ(windowPixel({60, 50}), glm::u8vec4(255, 0, 0, 255));
+
+    smudgeWindow(); // what a buffer the frame must not touch would hold
+    frame();
+    EXPECT_TRUE(r.frameAlreadyShown());
+    EXPECT_EQ(windowPixel({60, 50}), glm::u8vec4(255, 0, 255, 255)) << "nothing is drawn into the window";
+    const Image shot = r.readPixels();
+    EXPECT_NEAR(probe(shot, {60, 50}).r, 255.0f, 2.0f);
+    EXPECT_NEAR(probe(shot, {kWidth - 10, kHeight - 10}).b, 0.2f * 255.0f, 2.0f);
+    EXPECT_EQ(r.frameStats().uiQuads, 1);
+
+    r.windowPictureLost();
+    frame();
+    EXPECT_FALSE(r.frameAlreadyShown());
+    EXPECT_EQ(windowPixel({60, 50}), glm::u8vec4(255, 0, 0, 255)) << "a lost picture is copied back";
+    frame();
+    EXPECT_TRUE(r.frameAlreadyShown());
+
+    ui.fog.color = {0.5f, 0.5f, 0.5f}; // a change draws into the window again
+    frame();
+    EXPECT_FALSE(r.frameAlreadyShown());
+    EXPECT_NEAR(windowPixel({kWidth - 10, kHeight - 10}).r, 128.0f, 2.0f);
+}
+
 // Water mirrors the sky where it is seen at a grazing angle and shows its
 // own colour looking down into it; its ripples move with time.
 TEST_F(GlRendererTest, WaterMirrorsTheSkyAtGrazingAnglesAndMoves) {

@@ -1,8 +1,6 @@
 #include "platform/render/uicache/UiFrameCache.h"
 
 #include <cstring>
-#include <cstdlib>
-#include <cstdio>
 
 #include "platform/engine/Log.h"
 
@@ -37,6 +35,7 @@ void UiFrameCache::release() {
     color_ = 0;
     bufferSize_ = glm::ivec2(0);
     held_ = false;
+    shown_ = false;
 }
 
 UiFrameCache::Plan UiFrameCache::plan(bool interfaceOnly, const SpriteBatch& ui, glm::ivec2 size, glm::vec3 clear,
@@ -44,15 +43,17 @@ UiFrameCache::Plan UiFrameCache::plan(bool interfaceOnly, const SpriteBatch& ui,
     if (!interfaceOnly) {
         remembered_ = false;
         held_ = false;
+        shown_ = false;
         return Plan::Draw;
     }
     if (!texturesChanged && remembered_ && sameAsLast(ui, size, clear)) {
-        if (held_) return Plan::Copy;
+        if (held_) return shown_ ? Plan::Shown : Plan::Copy;
         if (!failed_) return Plan::Capture;
         return Plan::Draw;
     }
     remember(ui, size, clear);
     held_ = false;
+    shown_ = false;
     return Plan::Draw;
 }
 
@@ -73,24 +74,13 @@ void UiFrameCache::remember(const SpriteBatch& ui, glm::ivec2 size, glm::vec3 cl
 bool UiFrameCache::beginCapture(glm::ivec2 size) {
     if (bufferSize_ != size) {
         release();
-        GLint a=0,r=0; glGetFramebufferAttachmentParameteriv(GL_FRAMEBUFFER, GL_BACK, GL_FRAMEBUFFER_ATTACHMENT_ALPHA_SIZE, &a);
-        glGetFramebufferAttachmentParameteriv(GL_FRAMEBUFFER, GL_BACK, GL_FRAMEBUFFER_ATTACHMENT_RED_SIZE, &r);
-        fprintf(stderr, "default fb r %d a %d\n", r, a);
         glGenFramebuffers(1, &framebuffer_);
         glBindFramebuffer(GL_FRAMEBUFFER, framebuffer_);
-        if (getenv("TMP_BGRA")) {
-            glGenTextures(1, &color_);
-            glBindTexture(GL_TEXTURE_2D, color_);
-            glTexImage2D(GL_TEXTURE_2D, 0, 0x80E1, size.x, size.y, 0, 0x80E1, GL_UNSIGNED_BYTE, nullptr);
-            glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, color_, 0);
-            fprintf(stderr, "err %x\n", glGetError());
-        } else {
         glGenRenderbuffers(1, &color_);
         glBindRenderbuffer(GL_RENDERBUFFER, color_);
-        glRenderbufferStorage(GL_RENDERBUFFER, getenv("TMP_RGB") ? GL_RGB8 : GL_RGBA8, size.x, size.y);
+        glRenderbufferStorage(GL_RENDERBUFFER, GL_RGBA8, size.x, size.y);
         glBindRenderbuffer(GL_RENDERBUFFER, 0);
         glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_RENDERBUFFER, color_);
-        }
         const bool complete = glCheckFramebufferStatus(GL_FRAMEBUFFER) == GL_FRAMEBUFFER_COMPLETE;
         glBindFramebuffer(GL_FRAMEBUFFER, 0);
         if (!complete) {
@@ -110,12 +100,15 @@ void UiFrameCache::endCapture() {
     held_ = true;
 }
 
-void UiFrameCache::present() const {
+void UiFrameCache::present() {
     glBindFramebuffer(GL_READ_FRAMEBUFFER, framebuffer_);
     glBindFramebuffer(GL_DRAW_FRAMEBUFFER, 0);
     glBlitFramebuffer(0, 0, bufferSize_.x, bufferSize_.y, 0, 0, bufferSize_.x, bufferSize_.y, GL_COLOR_BUFFER_BIT,
                       GL_NEAREST);
     glBindFramebuffer(GL_FRAMEBUFFER, 0);
+    shown_ = true;
 }
+
+void UiFrameCache::bindForReading() const { glBindFramebuffer(GL_READ_FRAMEBUFFER, framebuffer_); }
 
 } // namespace rl

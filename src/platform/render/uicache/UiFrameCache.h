@@ -1,12 +1,15 @@
 #pragma once
 // Frames that are only interface (the menu, the loading panel) and come out
 // the same as the one before are not drawn again layer by layer: the second
-// such frame is drawn into a framebuffer of its own, and while nothing
-// changes each later frame is one copy of it. A software rasteriser pays
-// milliseconds for every full-screen layer (backdrop, shade, panels); a copy
-// costs a fraction of one. A frame with a world, sky or particles, a changed
-// interface, or a texture uploaded or released since the last frame is drawn
-// as before.
+// such frame is drawn into a framebuffer of its own and copied to the window,
+// and while nothing changes later frames draw nothing at all: the window
+// still shows that picture, so it is not swapped either (a swapped back
+// buffer holds no defined picture). Only when the window says it lost its
+// picture is the kept one copied again. A software rasteriser pays
+// milliseconds for every full-screen layer (backdrop, shade, panels), and a
+// full-window copy on one core costs several. A frame with a world, sky or
+// particles, a changed interface, or a texture uploaded or released since the
+// last frame is drawn as before.
 #include <cstdint>
 #include <vector>
 
@@ -29,6 +32,7 @@ public:
         Draw,    // draw the frame as usual
         Capture, // draw it into the kept framebuffer (between beginCapture and endCapture), then present()
         Copy,    // present() the kept picture: nothing else to draw
+        Shown,   // the window already shows the kept picture: draw nothing, and do not swap
     };
     // What to do with this frame. `texturesChanged`: an upload or release
     // since the last frame, so an equal batch may still look different.
@@ -38,8 +42,13 @@ public:
     // usual) when the driver cannot make one.
     bool beginCapture(glm::ivec2 size);
     void endCapture();
-    // Copies the kept picture onto the window's framebuffer.
-    void present() const;
+    // Copies the kept picture onto the window's framebuffer; the window shows
+    // it from the swap that follows.
+    void present();
+    // The window's picture is gone (uncovered, restored): copy it again.
+    void windowPictureLost() { shown_ = false; }
+    // Binds the kept picture for reading, as the window shows it.
+    void bindForReading() const;
 
 private:
     void remember(const SpriteBatch& ui, glm::ivec2 size, glm::vec3 clear);
@@ -52,7 +61,8 @@ private:
     glm::ivec2 size_{0};
     glm::vec3 clear_{0.0f};
     bool remembered_ = false;
-    bool held_ = false; // the framebuffer holds the remembered frame
+    bool held_ = false;  // the framebuffer holds the remembered frame
+    bool shown_ = false; // and the window shows it
     bool failed_ = false;
     GLuint framebuffer_ = 0;
     GLuint color_ = 0;
