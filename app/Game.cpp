@@ -12,7 +12,7 @@
 #include "PageConsole.h"
 #include "Presentation.h"
 #include "SavePersistence.h"
-#include "Registration.h"
+#include "registration/AllTypes.h"
 #include "SaveNotice.h"
 #include "startup/StartupProbe.h"
 #include "adview/AdInput.h"

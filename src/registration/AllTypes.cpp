@@ -1,4 +1,4 @@
-#include "Registration.h"
+#include "registration/AllTypes.h"
 
 #include "ads/AdsTypes.h"
 #include "audio/GameAudioTypes.h"
@@ -26,11 +26,11 @@
 #include "platform/console/CommandTable.h"
 #include "platform/kits/dailyreward/CalendarClock.h"
 #include "progress/ProgressTypes.h"
-
-#include <chrono>
 #include "quests/QuestTypes.h"
 
-namespace rl::app {
+#include <chrono>
+
+namespace rl {
 
 namespace {
 
@@ -56,6 +56,10 @@ void shareClockShift() {
 } // namespace
 
 void registerAllTypes() {
+    // Once only: the clock.shift wrapper below would otherwise wrap itself.
+    static bool done = false;
+    if (done) return;
+    done = true;
     // Engine layers.
     registerAnimationTypes();
     registerAudioTypes();
@@ -86,4 +90,4 @@ void registerAllTypes() {
     shareClockShift();
 }
 
-} // namespace rl::app
+} // namespace rl

@@ -4,25 +4,14 @@
 // otherwise): the level benchmarks play in it.
 #include <memory>
 
-#include "ads/AdsTypes.h"
-#include "audio/GameAudioTypes.h"
-#include "inventory/InventoryTypes.h"
-#include "levelplay/LevelPlayTypes.h"
-#include "platform/anim/AnimationTypes.h"
-#include "platform/audio/AudioTypes.h"
 #include "platform/engine/Log.h"
 #include "platform/engine/Random.h"
 #include "platform/engine/World.h"
-#include "platform/kits/enemyai/EnemyAiTypes.h"
-#include "platform/kits/shooter/ShooterTypes.h"
-#include "platform/physics/PhysicsTypes.h"
 #include "platform/reflect/ContentLibrary.h"
-#include "platform/render/scene/SceneRenderTypes.h"
 #include "platform/store/Prefs.h"
 #include "platform/store/SettingsStore.h"
-#include "platform/ui/UiTypes.h"
-#include "progress/ProgressTypes.h"
 #include "progress/StaticKey.h"
+#include "registration/AllTypes.h"
 
 namespace rl::bench {
 
@@ -31,18 +20,7 @@ inline constexpr float kStep = 1.0f / 60.0f;
 struct LevelWorld {
     explicit LevelWorld(int mode = 0) {
         DebugLog::instance().setEcho(false);
-        registerUiTypes();
-        registerAnimationTypes();
-        registerAudioTypes();
-        registerPhysicsTypes();
-        registerSceneRenderTypes();
-        registerShooterTypes();
-        registerEnemyAiTypes();
-        ridgeline::registerProgressTypes();
-        ridgeline::registerGameAudioTypes();
-        ridgeline::registerInventoryTypes();
-        ridgeline::registerLevelPlayTypes();
-        ridgeline::registerAdsTypes();
+        registerAllTypes();
         installPhysics(world);
         Random::global().seed(1);
         registerContentScenes(world, defaultContentRoot());

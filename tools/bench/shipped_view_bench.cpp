@@ -16,33 +16,18 @@
 #include <GLES3/gl3.h>
 
 #include "RasteriserThreads.h"
-#include "ads/AdsTypes.h"
-#include "audio/GameAudioTypes.h"
-#include "inventory/InventoryTypes.h"
-#include "levelplay/LevelPlayTypes.h"
-#include "menu/MenuScreenTypes.h"
-#include "menu/MenuTypes.h"
-#include "platform/anim/AnimationTypes.h"
-#include "platform/audio/AudioTypes.h"
 #include "platform/engine/Log.h"
 #include "platform/engine/Random.h"
 #include "platform/engine/World.h"
-#include "platform/kits/dailyreward/DailyRewardTypes.h"
-#include "platform/kits/enemyai/EnemyAiTypes.h"
 #include "platform/kits/shooter/KitEnemy.h"
-#include "platform/kits/shooter/ShooterTypes.h"
-#include "platform/physics/PhysicsTypes.h"
 #include "platform/reflect/ContentLibrary.h"
 #include "platform/render/GlRenderer.h"
 #include "platform/render/Window.h"
-#include "platform/render/scene/SceneRenderTypes.h"
 #include "platform/render/scene/SceneRenderer.h"
 #include "platform/store/Prefs.h"
 #include "platform/ui/UiSystem.h"
-#include "platform/ui/UiTypes.h"
-#include "progress/ProgressTypes.h"
 #include "progress/StaticKey.h"
-#include "quests/QuestTypes.h"
+#include "registration/AllTypes.h"
 
 namespace rl::bench {
 // Named apart: the benchmarks compile several to a unit.
@@ -50,28 +35,6 @@ namespace shipped {
 
 constexpr glm::ivec2 kViewport{1280, 720};
 constexpr float kStep = 1.0f / 60.0f;
-
-void registerEverything() {
-    static bool done = false;
-    if (done) return;
-    done = true;
-    registerUiTypes();
-    registerAnimationTypes();
-    registerAudioTypes();
-    registerPhysicsTypes();
-    registerSceneRenderTypes();
-    registerDailyRewardTypes();
-    registerShooterTypes();
-    registerEnemyAiTypes();
-    ridgeline::registerProgressTypes();
-    ridgeline::registerGameAudioTypes();
-    ridgeline::registerInventoryTypes();
-    ridgeline::registerLevelPlayTypes();
-    ridgeline::registerMenuTypes();
-    ridgeline::registerMenuScreenTypes();
-    ridgeline::registerQuestTypes();
-    ridgeline::registerAdsTypes();
-}
 
 // A window, a GL renderer and a world that draws into it, on a fresh store
 // holding the choice of the first campaign mission.
@@ -84,7 +47,7 @@ struct ShippedView {
         if (!window) return;
         renderer = GlRenderer::create(error);
         if (!renderer) return;
-        registerEverything();
+        registerAllTypes();
         world = std::make_unique<World>();
         installPhysics(*world);
         Random::global().seed(1);

@@ -36,8 +36,10 @@ void OffTheLens::onLateUpdate() {
     const std::optional<rl::LensCircle> lens = rl::scopeLens(*gameObject().world());
     const float length = glm::length(slide);
     if (!lens || rect->laidOutPass == 0 || length <= 0.0f) {
+        // Back home once; unshifted, the element is left where anything else puts it.
+        if (shift_ != glm::vec2(0.0f)) rect->anchoredPosition = home_;
+        home_ = rect->anchoredPosition;
         shift_ = glm::vec2(0.0f);
-        rect->anchoredPosition = home_;
         pass_ = 0;
         return;
     }
@@ -59,7 +61,8 @@ void OffTheLens::onLateUpdate() {
         }
     }
     const glm::vec2 shift = slide / length * far;
-    if (shift != shift_) pass_ = rect->laidOutPass; // wait for the layout to show it
+    if (shift == shift_) return;
+    pass_ = rect->laidOutPass; // wait for the layout to show it
     shift_ = shift;
     rect->anchoredPosition = home_ + shift_;
 }
