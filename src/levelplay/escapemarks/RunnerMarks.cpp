@@ -6,6 +6,7 @@
 
 #include <glm/geometric.hpp>
 
+#include "levelplay/escapemarks/LabelSpacing.h"
 #include "levelplay/objectives/EscapeObjective.h"
 #include "levelplay/objectives/ObjectiveRules.h"
 #include "platform/engine/World.h"
@@ -41,7 +42,9 @@ void RunnerMarks::reflect(rl::TypeBuilder<RunnerMarks>& t) {
         .field("height", &RunnerMarks::height)
         .field("edgeMargin", &RunnerMarks::edgeMargin)
         .field("label", &RunnerMarks::label)
+        .field("markLabel", &RunnerMarks::markLabel)
         .field("shownMarks", &RunnerMarks::shownMarks)
+        .field("shownLabels", &RunnerMarks::shownLabels)
         .field("arrowShown", &RunnerMarks::arrowShown)
         .field("arrowText", &RunnerMarks::arrowText);
 }
@@ -66,6 +69,7 @@ void RunnerMarks::onLateUpdate() {
     if (runners.empty() || !view || !ui) {
         if (shownMarks != 0) drawn_.hideAll();
         shownMarks = 0;
+        shownLabels = 0;
         showArrow(false);
         return;
     }
@@ -84,14 +88,20 @@ void RunnerMarks::onLateUpdate() {
             nearest = points.back();
         }
     }
+    // Nearest first: where labels would overlap, the nearest runner's is the one kept.
+    std::stable_sort(points.begin(), points.end(), [&eye](const glm::vec3& a, const glm::vec3& b) {
+        return glm::distance(eye, a) < glm::distance(eye, b);
+    });
     const glm::ivec2 screen = ui->screenSize();
     const glm::vec3 s = view->worldToScreen(nearest, screen);
     // The scope's picture covers the screen: marks drawn over it would sit on the lens.
     if (scoped) {
         drawn_.hideAll();
         shownMarks = 0;
+        shownLabels = 0;
     } else {
         shownMarks = drawn_.place(gameObject(), mark.get(), points);
+        spaceLabels();
     }
     // Through the scope the lens fills the middle: a runner seen in it needs no arrow.
     const std::optional<rl::LensCircle> lens = rl::scopeLens(world);
@@ -114,6 +124,29 @@ void RunnerMarks::onLateUpdate() {
                            side);
     if (auto* text = a->getComponentInChildren<rl::ui::Text>(true); text && text->text != arrowText) text->text = arrowText;
     showArrow(true);
+}
+
+void RunnerMarks::spaceLabels() {
+    // Every copy's label has the same size and offset from its mark, so the
+    // marks' places (layout units) stand for the labels'.
+    std::vector<rl::GameObject*> labels;
+    std::vector<glm::vec2> places;
+    glm::vec2 size(0.0f);
+    for (rl::GameObject* m : drawn_.placed()) {
+        rl::GameObject* labelObject = m->findChild(markLabel);
+        const auto* at = m->getComponent<rl::ui::RectTransform>();
+        const auto* box = labelObject ? labelObject->getComponent<rl::ui::RectTransform>() : nullptr;
+        if (!at || !box) continue;
+        labels.push_back(labelObject);
+        places.push_back(at->anchoredPosition);
+        size = box->sizeDelta;
+    }
+    const std::vector<bool> show = labelsToShow(places, size);
+    shownLabels = 0;
+    for (std::size_t i = 0; i < labels.size(); ++i) {
+        if (labels[i]->activeSelf() != show[i]) labels[i]->setActive(show[i]);
+        if (show[i]) ++shownLabels;
+    }
 }
 
 void RunnerMarks::showArrow(bool shown) {

@@ -1,7 +1,8 @@
 #pragma once
-//   { "type": "RunnerMarks", "mark": "Mark", "arrow": "Arrow", "height": 2.6 }
+//   { "type": "RunnerMarks", "mark": "Mark", "arrow": "Arrow", "height": 2.6, "markLabel": "Label" }
 //
-// Escape missions: a mark over every target running for an exit, and, when
+// Escape missions: a mark over every target running for an exit (runners
+// close together on the screen share the nearest one's label), and, when
 // the nearest runner is off the screen, an arrow at the left or right edge,
 // the way to turn, with his distance (the text child of `arrow` reads
 // "< RUNNER 85 m"). Through the scope the marks would sit on the lens and
@@ -26,8 +27,10 @@ public:
     float height = 2.6f;           // above a runner's feet, over his head
     float edgeMargin = 0.03f;      // of the screen's height, between the arrow and the edge
     std::string label = "RUNNER {distance} m";
+    std::string markLabel = "Label"; // the mark's child whose text would overlap a neighbour's
 
     int shownMarks = 0;    // on screen now
+    int shownLabels = 0;   // labels of those marks shown: one for each group that would overlap
     bool arrowShown = false;
     std::string arrowText; // what the arrow reads
 
@@ -44,6 +47,8 @@ protected:
 
 private:
     void showArrow(bool shown);
+    // Hides the labels that would lie over the label of a nearer runner's mark.
+    void spaceLabels();
 
     rl::Ref<EscapeObjective> escape_;
     double nextLookUp_ = 0.0;

@@ -1,5 +1,7 @@
 #include "levelplay/hud/ScreenMarks.h"
 
+#include <algorithm>
+
 #include "platform/engine/World.h"
 #include "platform/render/scene/Camera.h"
 #include "platform/ui/RectTransform.h"
@@ -36,10 +38,20 @@ int ScreenMarks::place(rl::GameObject& holder, const rl::GameObject* picture, co
         if (!m.activeSelf()) m.setActive(true);
     }
     hideFrom(used);
+    used_ = used;
     return static_cast<int>(used);
 }
 
+std::vector<rl::GameObject*> ScreenMarks::placed() const {
+    std::vector<rl::GameObject*> out;
+    for (std::size_t i = 0; i < used_ && i < marks_.size(); ++i) {
+        if (rl::GameObject* m = marks_[i].get()) out.push_back(m);
+    }
+    return out;
+}
+
 void ScreenMarks::hideFrom(std::size_t used) {
+    used_ = std::min(used_, used);
     for (std::size_t i = used; i < marks_.size(); ++i) {
         if (rl::GameObject* m = marks_[i].get(); m && m->activeSelf()) m->setActive(false);
     }

@@ -23,11 +23,14 @@ public:
     // How many were placed (on the screen).
     int place(rl::GameObject& holder, const rl::GameObject* picture, const std::vector<glm::vec3>& points);
     void hideAll() { hideFrom(0); }
+    // The copies the last place() put on the screen, in the order of its points.
+    std::vector<rl::GameObject*> placed() const;
 
 private:
     void hideFrom(std::size_t used);
 
     std::vector<rl::Ref<rl::GameObject>> marks_;
+    std::size_t used_ = 0;
 };
 
 // Sets `element`'s anchored position so that its pivot sits at `screen`
