@@ -338,7 +338,7 @@ void main() {
 const char* const kSkyFragment = kSkyFragmentText.c_str();
 
 // UI and particles. Glyphs carry a distance field in alpha; fwidth keeps the
-// edge one pixel soft at any size.
+// edge about a pixel soft at any size.
 const char* const kSpriteVertex = R"(#version 300 es
 layout(location = 0) in vec3 a_position;
 layout(location = 1) in vec2 a_uv;
@@ -381,9 +381,16 @@ float distanceFromEye(float windowDepth) { return u_depthTerms.y / (windowDepth 
 void main() {
     vec4 texel = texture(u_texture, v_uv);
     if (v_distanceField > 0.5) {
-        float d = texel.a;
-        float w = max(fwidth(d) * 0.75, 0.001);
-        fragColor = vec4(v_color.rgb, v_color.a * smoothstep(0.5 - w, 0.5 + w, d));
+        // Four samples a pixel: a stroke thinner than a pixel (small text)
+        // covers the pixels it crosses instead of falling between their centres.
+        vec2 ux = dFdx(v_uv) * 0.25;
+        vec2 uy = dFdy(v_uv) * 0.25;
+        float w = max(fwidth(texel.a) * 0.375, 0.001);
+        float a = smoothstep(0.5 - w, 0.5 + w, texture(u_texture, v_uv - ux - uy).a) +
+                  smoothstep(0.5 - w, 0.5 + w, texture(u_texture, v_uv + ux - uy).a) +
+                  smoothstep(0.5 - w, 0.5 + w, texture(u_texture, v_uv - ux + uy).a) +
+                  smoothstep(0.5 - w, 0.5 + w, texture(u_texture, v_uv + ux + uy).a);
+        fragColor = vec4(v_color.rgb, v_color.a * a * 0.25);
     } else {
         fragColor = texel * v_color;
     }

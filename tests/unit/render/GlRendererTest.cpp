@@ -1,6 +1,8 @@
 // Renders real frames offscreen (SDL "offscreen" driver, Mesa llvmpipe) and
 // checks pixels where the scene puts known things.
+#include <algorithm>
 #include <cstdio>
+#include <vector>
 #include <cstdlib>
 #include <fstream>
 #include <memory>
@@ -319,6 +321,36 @@ TEST_F(GlRendererTest, RepeatedInterfaceFramesLeaveTheShownPictureAlone) {
     frame();
     EXPECT_FALSE(r.frameAlreadyShown());
     EXPECT_NEAR(windowPixel({kWidth - 10, kHeight - 10}).r, 128.0f, 2.0f);
+}
+
+// Small text: a stroke thinner than a pixel still inks the pixels it
+// crosses, wherever it falls between their centres, so the bar of an "e"
+// does not fade out and turn it into a "c". Dashes at sizes a quarter pixel
+// apart put their bars at every phase; the ink each leaves must follow its
+// size, not the phase.
+TEST_F(GlRendererTest, ThinStrokesOfSmallTextKeepTheirInk) {
+    GlRenderer& r = *renderer;
+    FrameSettings ui = scene();
+    ui.drawSky = false;
+    ui.fog.color = {0.0f, 0.0f, 0.0f};
+    r.beginFrame(ui);
+    constexpr int kCount = 16;
+    for (int i = 0; i < kCount; ++i) {
+        r.drawText(test::regularFont(), "-", {20.0f + 25.0f * i, 100.0f}, 8.0f + 0.25f * i, glm::vec4(1), {});
+    }
+    r.endFrame();
+    const Image shot = r.readPixels();
+    std::vector<double> inkPerArea;
+    for (int i = 0; i < kCount; ++i) {
+        const float size = 8.0f + 0.25f * i;
+        double ink = 0.0;
+        for (int y = 95; y < 125; ++y) {
+            for (int x = 18 + 25 * i; x < 40 + 25 * i; ++x) ink += shot.pixel(x, y).r;
+        }
+        inkPerArea.push_back(ink / (size * size));
+    }
+    const auto [least, most] = std::minmax_element(inkPerArea.begin(), inkPerArea.end());
+    EXPECT_GE(*least, *most * 0.6) << "a bar that fell between pixel centres lost its ink";
 }
 
 // Water mirrors the sky where it is seen at a grazing angle and shows its
