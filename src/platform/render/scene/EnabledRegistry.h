@@ -46,6 +46,13 @@ public:
         slot.index = -1;
     }
     static const std::vector<T*>& all() { return list(); }
+    // One of those in `world` (for the one-per-world kinds), null when none.
+    static T* firstIn(const World& world) {
+        for (T* c : list()) {
+            if (rendersIn(*c, world)) return c;
+        }
+        return nullptr;
+    }
 
 private:
     static std::vector<T*>& list() {

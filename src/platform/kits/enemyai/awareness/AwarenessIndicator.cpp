@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 
 #include <glm/geometric.hpp>
 #include <glm/trigonometric.hpp>
@@ -30,6 +31,27 @@ float viewHeightAt(float distance, float fovDegrees) {
     return 2.0f * distance * std::tan(glm::radians(std::clamp(fovDegrees, 0.1f, 179.0f)) * 0.5f);
 }
 
+// Where the main camera stands, taken once a frame for every marker: a
+// camera deep in the player's rig costs a matrix walk, and a crowd has a
+// marker each.
+struct ViewThisFrame {
+    const World* world = nullptr;
+    std::uint64_t frame = 0;
+    Ref<Camera> camera; // dead with its world: a new world at the same address looks again
+    glm::vec3 eye{0.0f};
+};
+
+const Camera* mainView(const World& world, glm::vec3& eye) {
+    static ViewThisFrame cached;
+    const std::uint64_t frame = world.time().frameCount;
+    if (cached.world != &world || cached.frame != frame || !cached.camera) {
+        Camera* main = Camera::main(world);
+        cached = {&world, frame, Ref<Camera>(main), main ? main->gameObject().position() : glm::vec3(0.0f)};
+    }
+    eye = cached.eye;
+    return cached.camera.get();
+}
+
 } // namespace
 
 float AwarenessIndicator::scaleFor(float size, float distance, float fovDegrees) const {
@@ -56,9 +78,10 @@ void AwarenessIndicator::onLateUpdate() {
     if (r->enabled() != shown) r->setEnabled(shown);
     if (!shown) return;
     r->baseColor = a->state == Awareness::Alerted ? alertedColor : suspiciousColor;
-    const Camera* view = Camera::main(*gameObject().world());
+    glm::vec3 eye;
+    const Camera* view = mainView(*gameObject().world(), eye);
     if (!view || size_ <= 0.0f) return;
-    const float distance = glm::distance(view->gameObject().position(), gameObject().position());
+    const float distance = glm::distance(eye, gameObject().position());
     const float scale = scaleFor(size_, distance, view->fieldOfView);
     Transform& t = gameObject().transform();
     t.localScale = glm::vec3(scale);

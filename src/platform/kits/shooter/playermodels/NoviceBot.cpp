@@ -136,7 +136,7 @@ void NoviceBot::engage(WeaponSet& set, const NoviceSight::Known& target, float f
                        (!melee || distance <= kNoviceMeleeReach + 0.4f);
     // Through the scope it holds its breath while the game offers it (not
     // while the lungs refill after a hold).
-    const AimSway* sway = world_.findComponent<AimSway>();
+    const AimSway* sway = AimSway::of(world_);
     const bool breathOffered =
         w && w->scoped() && sway && sway->breath().state() != steadiness::Breath::State::Recovering;
     hands_.hold("left shift", breathOffered);

@@ -22,7 +22,7 @@ void ScopeTouchControls::onUpdate() {
     const Weapon* inHand = set ? set->current() : nullptr;
     const bool scoped = inHand && inHand->scoped();
     show(scoped && inHand->zoomSteps().size() > 1, scoped);
-    const AimSway* sway = gameObject().world()->findComponent<AimSway>();
+    const AimSway* sway = AimSway::of(*gameObject().world());
     if (sway && sway->breath().state() == steadiness::Breath::State::Recovering) {
         for (const Ref<GameObject>& control : steady) {
             GameObject* o = control.get();

@@ -64,7 +64,13 @@ void AimSway::onUpdate() {
     look->setAimOffset(d.x, d.y);
 }
 
+AimSway::~AimSway() { EnabledRegistry<AimSway>::remove(*this); }
+void AimSway::onEnable() { EnabledRegistry<AimSway>::add(*this); }
+
+const AimSway* AimSway::of(const World& world) { return EnabledRegistry<AimSway>::firstIn(world); }
+
 void AimSway::onDisable() {
+    EnabledRegistry<AimSway>::remove(*this);
     amplitude_ = 0.0f;
     if (MouseLook* look = mouseLook()) look->setAimOffset(0.0f, 0.0f);
 }

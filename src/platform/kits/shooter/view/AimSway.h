@@ -9,6 +9,7 @@
 // drift moves the view itself, so a shot goes where the reticle is.
 #include "platform/kits/shooter/view/Steadiness.h"
 #include "platform/reflect/ComponentType.h"
+#include "platform/render/scene/EnabledRegistry.h"
 
 namespace rl {
 
@@ -27,13 +28,21 @@ public:
     const steadiness::Breath& breath() const { return breath_; }
     float amplitude() const { return amplitude_; }
 
+    ~AimSway() override;
+
     static void reflect(TypeBuilder<AimSway>& t);
+    // The world's sway, null when none; asked every frame, so it walks no hierarchy.
+    static const AimSway* of(const World& world);
 
 protected:
+    void onEnable() override;
     void onUpdate() override;
     void onDisable() override;
 
 private:
+    friend class EnabledRegistry<AimSway>;
+    FreshOnCopy<RegistrySlot> registrySlot_;
+
     WeaponSet* weaponSet() const;
     MouseLook* mouseLook() const;
 

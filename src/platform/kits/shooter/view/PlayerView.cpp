@@ -14,7 +14,11 @@ RL_DEFINE_COMPONENT(PlayerView)
 
 void PlayerView::reflect(TypeBuilder<PlayerView>& t) { t.field("transitionSeconds", &PlayerView::transitionSeconds); }
 
-PlayerView* PlayerView::of(const World& world) { return world.findComponent<PlayerView>(); }
+PlayerView::~PlayerView() { EnabledRegistry<PlayerView>::remove(*this); }
+void PlayerView::onEnable() { EnabledRegistry<PlayerView>::add(*this); }
+void PlayerView::onDisable() { EnabledRegistry<PlayerView>::remove(*this); }
+
+PlayerView* PlayerView::of(const World& world) { return EnabledRegistry<PlayerView>::firstIn(world); }
 
 Camera* PlayerView::camera() const { return gameObject().getComponent<Camera>(); }
 

@@ -13,6 +13,7 @@
 
 #include "platform/kits/shooter/view/ViewStack.h"
 #include "platform/reflect/ComponentType.h"
+#include "platform/render/scene/EnabledRegistry.h"
 
 namespace rl {
 
@@ -24,6 +25,9 @@ class PlayerView : public Component {
 public:
     float transitionSeconds = 0.12f; // most of the way to a new zoom in this long
 
+    ~PlayerView() override;
+
+    // The world's view; asked every frame by HUD pieces, so it walks no hierarchy.
     static PlayerView* of(const World& world);
 
     void request(std::string_view source, const ViewRequest& r) { stack_.request(source, r); }
@@ -43,9 +47,14 @@ public:
 
 protected:
     void onCreate() override;
+    void onEnable() override;
+    void onDisable() override;
     void onLateUpdate() override;
 
 private:
+    friend class EnabledRegistry<PlayerView>;
+    FreshOnCopy<RegistrySlot> registrySlot_;
+
     MouseLook* mouseLook() const;
 
     ViewStack stack_;

@@ -26,12 +26,7 @@ ScopeReticle::~ScopeReticle() { EnabledRegistry<ScopeReticle>::remove(*this); }
 void ScopeReticle::onEnable() { EnabledRegistry<ScopeReticle>::add(*this); }
 void ScopeReticle::onDisable() { EnabledRegistry<ScopeReticle>::remove(*this); }
 
-const ScopeReticle* ScopeReticle::shownIn(const World& world) {
-    for (const ScopeReticle* r : EnabledRegistry<ScopeReticle>::all()) {
-        if (rendersIn(*r, world)) return r;
-    }
-    return nullptr;
-}
+const ScopeReticle* ScopeReticle::shownIn(const World& world) { return EnabledRegistry<ScopeReticle>::firstIn(world); }
 
 namespace {
 
