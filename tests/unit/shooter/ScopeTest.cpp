@@ -10,6 +10,8 @@
 #include "KitFixture.h"
 #include "platform/kits/shooter/Ballistics.h"
 #include "platform/kits/shooter/view/AimSway.h"
+#include "platform/kits/shooter/view/PlayerView.h"
+#include "platform/kits/shooter/view/ScopeReticle.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
@@ -212,6 +214,31 @@ TEST_F(Scope, PainStaysOffTheLensAndTheScopeIsDownWhenTheClockStops) {
     world.setTimeScale(1.0f);
     frames(1);
     EXPECT_TRUE(overlay().activeSelf()) << "the aim button still held: back through the scope";
+    world.input().releaseKey("mouse1");
+}
+
+// The HUD asks every frame for the view, the sway and the reticle shown; the
+// answers keep track of what is active without a walk over the objects.
+TEST_F(Scope, TheViewTheSwayAndTheShownReticleAreFoundOnlyWhileActive) {
+    arm(slot::SniperRifle, 10);
+    EXPECT_EQ(ScopeReticle::shownIn(world), nullptr) << "the scope is down";
+    aimHeld(true);
+    const ScopeReticle* reticle = ScopeReticle::shownIn(world);
+    ASSERT_NE(reticle, nullptr);
+    EXPECT_TRUE(reticle->gameObject().isDescendantOf(overlay()) || &reticle->gameObject() == &overlay());
+    ASSERT_NE(PlayerView::of(world), nullptr);
+    EXPECT_EQ(PlayerView::of(world), world.findComponent<PlayerView>());
+    EXPECT_EQ(AimSway::of(world), world.findComponent<AimSway>());
+    ASSERT_NE(AimSway::of(world), nullptr);
+
+    GameObject* rig = &PlayerView::of(world)->gameObject();
+    while (rig->parent()) rig = rig->parent();
+    rig->setActive(false);
+    EXPECT_EQ(PlayerView::of(world), nullptr);
+    EXPECT_EQ(AimSway::of(world), nullptr);
+    EXPECT_EQ(ScopeReticle::shownIn(world), nullptr);
+    rig->setActive(true);
+    EXPECT_NE(PlayerView::of(world), nullptr) << "back with its object";
     world.input().releaseKey("mouse1");
 }
 
