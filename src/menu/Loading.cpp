@@ -2,6 +2,7 @@
 
 #include "audio/AudioClipFiles.h"
 #include "menu/SceneLoadingRoutine.h"
+#include "platform/engine/World.h"
 
 namespace ridgeline {
 
@@ -14,6 +15,8 @@ void Loading::onStart() {
 }
 
 rl::Routine Loading::LoadScene(std::string sceneName) {
+    // Built during the wait, so the menu takes input as soon as the wait ends.
+    rl::world().prepareScene(sceneName);
     co_await rl::waitSeconds(waitForSecond);
     startRoutine(LoadAsynchronously(std::move(sceneName)));
 }

@@ -2,7 +2,8 @@
 // The start-up scene's loading panel: on its first frame it starts the menu
 // music and, after `waitForSecond` seconds of game time (frozen while the
 // time scale is 0, as it is behind the consent screen), loads the menu scene
-// with a progress bar and a percentage label.
+// with a progress bar and a percentage label. The menu is built during the
+// wait (World::prepareScene), so its load switches in at once.
 #include <string>
 
 #include "platform/reflect/ComponentType.h"

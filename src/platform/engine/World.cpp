@@ -95,6 +95,7 @@ void World::frame(float unscaledSeconds) {
     });
 
     const std::exception_ptr loadError = stepPendingLoad();
+    stepPreparedScene();
 
     runPhase(FramePhase::Render);
     flushDestroyed();
@@ -151,8 +152,38 @@ std::shared_ptr<AsyncOperation> World::loadSceneAsync(std::string_view name) {
     }
     pending_ = std::make_unique<PendingLoad>();
     pending_->op = op;
-    pending_->builder = it->second();
+    std::unique_ptr<PreparedScene> prepared = std::move(prepared_);
+    if (prepared && prepared->name == op->sceneName) {
+        pending_->builder = std::move(prepared->builder);
+        pending_->built = prepared->built;
+        op->progress = prepared->built ? 0.9f : std::min(0.9f, std::clamp(pending_->builder->progress(), 0.0f, 1.0f) * 0.9f);
+    } else {
+        pending_->builder = it->second();
+    }
     return op;
+}
+
+void World::prepareScene(std::string_view name) {
+    if (prepared_ && prepared_->name == name) return;
+    const auto it = factories_.find(name);
+    if (it == factories_.end()) {
+        prepared_.reset();
+        return; // the load itself says the name is unknown
+    }
+    prepared_ = std::make_unique<PreparedScene>();
+    prepared_->name = std::string(name);
+    prepared_->builder = it->second();
+    prepared_->fromFrame = time_.frameCount + 1;
+}
+
+void World::stepPreparedScene() {
+    if (!prepared_ || prepared_->built || pending_ || time_.frameCount < prepared_->fromFrame) return;
+    try {
+        prepared_->built = prepared_->builder->step();
+    } catch (const std::exception&) {
+        // Said once, by the load that asks for the scene and builds it again.
+        prepared_.reset();
+    }
 }
 
 bool World::loadSceneNow(std::string_view name) {
@@ -166,6 +197,7 @@ bool World::loadSceneNow(std::string_view name) {
     }
     if (pending_) pending_->op->failed = true;
     pending_.reset();
+    prepared_.reset();
     replaceScene(std::string(name), builder->takeRoots(), builder->takeTemplates());
     return true;
 }

@@ -6,6 +6,7 @@
 // -> first-frame entries -> input and UI events -> per-frame entries ->
 // routines -> timed calls -> late entries -> scene-load work -> render ->
 // deferred destruction -> end of frame (store commit).
+#include <cstdint>
 #include <exception>
 #include <functional>
 #include <map>
@@ -64,6 +65,13 @@ public:
     std::shared_ptr<AsyncOperation> loadSceneAsync(std::string_view name);
     // Builds and switches in at once (start-up and tools); false for an unknown name.
     bool loadSceneNow(std::string_view name);
+    // Builds `name` ahead, a slice a frame from the next frame on, while no
+    // load is pending, so that a later loadSceneAsync of it finds the work
+    // done and switches at once (a loading panel's wait hides the build).
+    // Nothing of it runs before that load; another load drops it. A build
+    // that fails is dropped too, and the load then reports the failure.
+    void prepareScene(std::string_view name);
+    bool scenePrepared(std::string_view name) const { return prepared_ && prepared_->name == name && prepared_->built; }
     const std::string& activeSceneName() const;
     bool loading() const { return pending_ != nullptr; }
 
@@ -119,6 +127,14 @@ private:
         bool built = false;
     };
 
+    struct PreparedScene {
+        std::string name;
+        std::unique_ptr<SceneBuilder> builder;
+        std::uint64_t fromFrame = 0; // not stepped in the frame it was asked for
+        bool built = false;
+    };
+    void stepPreparedScene();
+
     void install(GameObject& root, Scene* scene);
     void registerComponents(GameObject& object);
     void activateTree(GameObject& object);
@@ -152,6 +168,7 @@ private:
     Scene keptAlive_;
     std::map<std::string, SceneFactory, std::less<>> factories_;
     std::unique_ptr<PendingLoad> pending_;
+    std::unique_ptr<PreparedScene> prepared_;
     std::vector<Component*> live_; // creation order; null slots compacted after destruction
     // The live components that may still have per-frame work, in the same order.
     std::vector<Component*> ticking_;

@@ -106,6 +106,76 @@ TEST_F(CopyAndSceneTest, AsyncLoadReportsProgressThenSwitches) {
     EXPECT_NE(world.find("c"), nullptr);
 }
 
+TEST_F(CopyAndSceneTest, PreparedSceneIsBuiltAheadAndSwitchesInTheFrameAfterItsLoad) {
+    int built = 0;
+    world.registerScene("Counted", [&built] {
+        ++built;
+        return std::make_unique<CodeScene>(std::vector<std::string>{"d"}, false, 4);
+    });
+    ASSERT_TRUE(world.loadSceneNow("One"));
+    world.prepareScene("Counted");
+    world.prepareScene("Counted"); // asked again: the same build goes on
+    EXPECT_FALSE(world.scenePrepared("Counted"));
+    frames(10);
+    EXPECT_TRUE(world.scenePrepared("Counted"));
+    EXPECT_EQ(world.activeSceneName(), "One") << "prepared, not switched in";
+    EXPECT_EQ(world.find("d"), nullptr) << "nothing of it is live before its load";
+    take();
+
+    auto op = world.loadSceneAsync("Counted");
+    EXPECT_FLOAT_EQ(op->progress, 0.9f) << "the loading bar is full at once";
+    frames();
+    EXPECT_TRUE(op->isDone);
+    EXPECT_EQ(world.activeSceneName(), "Counted");
+    EXPECT_NE(world.find("d"), nullptr);
+    EXPECT_EQ(built, 1) << "the prepared build was used, not made again";
+    EXPECT_FALSE(world.scenePrepared("Counted"));
+}
+
+TEST_F(CopyAndSceneTest, PreparedSceneWaitsForPendingLoadsAndOtherLoadsDropIt) {
+    ASSERT_TRUE(world.loadSceneNow("One"));
+    // Half-way prepared: its load goes on from where the preparing stopped.
+    world.prepareScene("Two");
+    frames(3);
+    auto op = world.loadSceneAsync("Two");
+    EXPECT_GT(op->progress, 0.0f);
+    EXPECT_LT(op->progress, 0.9f);
+    frames(3);
+    EXPECT_TRUE(op->isDone);
+
+    // No slice while another load is pending; a load of another scene drops it.
+    world.prepareScene("One");
+    auto other = world.loadSceneAsync("Two");
+    frames(10);
+    EXPECT_TRUE(other->isDone);
+    EXPECT_FALSE(world.scenePrepared("One"));
+    world.prepareScene("One");
+    ASSERT_TRUE(world.loadSceneNow("Two"));
+    frames(10);
+    EXPECT_FALSE(world.scenePrepared("One"));
+}
+
+TEST_F(CopyAndSceneTest, PreparedSceneThatFailsIsDroppedAndItsLoadReportsTheFailure) {
+    world.registerScene("Broken", [] {
+        struct Broken final : SceneBuilder {
+            bool step() override { throw std::runtime_error("bad content"); }
+            float progress() const override { return 0.0f; }
+            std::vector<std::unique_ptr<GameObject>> takeRoots() override { return {}; }
+        };
+        return std::make_unique<Broken>();
+    });
+    ASSERT_TRUE(world.loadSceneNow("One"));
+    world.prepareScene("Nowhere"); // unknown: nothing to build
+    world.prepareScene("Broken");
+    EXPECT_NO_THROW(frames(3));
+    EXPECT_EQ(DebugLog::instance().countContaining("bad content"), 0u);
+    auto op = world.loadSceneAsync("Broken");
+    EXPECT_ANY_THROW(frames(3));
+    EXPECT_TRUE(op->failed);
+    EXPECT_EQ(world.activeSceneName(), "One");
+    EXPECT_EQ(DebugLog::instance().countContaining("bad content"), 1u);
+}
+
 TEST_F(CopyAndSceneTest, KeptAliveObjectSurvivesTwoLoadsAndLaterDuplicatesDestroyThemselves) {
     CodeScene::serial = 0;
     ASSERT_TRUE(world.loadSceneNow("One"));
