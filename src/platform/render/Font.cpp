@@ -168,7 +168,7 @@ void Font::bakeGlyph(int slot) const {
     const int rows = std::min(h, g.height);
     for (int row = 0; row < rows; ++row) {
         for (int col = 0; col < std::min(w, g.width); ++col) {
-            atlas_.rgba[(static_cast<std::size_t>(top + row) * atlasWidth_ + left + col) * 4 + 3] = field[row * w + col];
+            atlas_.at(left + col, top + row) = field[row * w + col];
         }
     }
     stbtt_FreeSDF(field, nullptr);
@@ -202,9 +202,9 @@ bool Font::bake(std::string_view utf8) const {
     return any;
 }
 
-const Image& Font::atlas() const {
+const AlphaImage& Font::atlas() const {
     if (atlas_.empty()) {
-        atlas_ = Image(atlasWidth_, atlasHeight_, {255, 255, 255, 0});
+        atlas_ = AlphaImage(atlasWidth_, atlasHeight_);
         baked_.assign(glyphs_.size(), false);
         rowRevision_.assign(static_cast<std::size_t>(atlasHeight_), 0);
         restoreBakedGlyphs();
@@ -267,7 +267,7 @@ void Font::restoreBakedGlyphs() const {
         for (int row = 0; row < g.height; ++row) {
             const std::uint8_t* field = bytes->data() + e.at + static_cast<std::size_t>(row) * g.width;
             for (int col = 0; col < g.width; ++col) {
-                atlas_.rgba[(static_cast<std::size_t>(top + row) * atlasWidth_ + left + col) * 4 + 3] = field[col];
+                atlas_.at(left + col, top + row) = field[col];
             }
         }
         baked_[e.slot] = true;
@@ -293,7 +293,7 @@ bool Font::keepBakedGlyphs() const {
         const int top = static_cast<int>(std::lround(g.uv.y * atlasHeight_));
         for (int row = 0; row < g.height; ++row) {
             for (int col = 0; col < g.width; ++col) {
-                bytes.push_back(atlas_.rgba[(static_cast<std::size_t>(top + row) * atlasWidth_ + left + col) * 4 + 3]);
+                bytes.push_back(atlas_.at(left + col, top + row));
             }
         }
     }

@@ -12,7 +12,7 @@
 #include <utility>
 #include <vector>
 
-#include "platform/render/Image.h"
+#include "platform/render/AlphaImage.h"
 #include "platform/render/RenderTypes.h"
 
 namespace rl {
@@ -57,9 +57,9 @@ public:
 
     // Bakes the glyphs of `utf8` the atlas lacks; true when it baked any.
     bool bake(std::string_view utf8) const;
-    // White RGB, distance field in alpha (0.5 = outline edge), holding the
-    // glyphs baked so far. Not thread-safe.
-    const Image& atlas() const;
+    // The distance field (128 = outline edge), holding the glyphs baked so
+    // far. Not thread-safe.
+    const AlphaImage& atlas() const;
     // Changes whenever glyphs are baked.
     std::uint64_t atlasRevision() const { return revision_; }
     // The atlas rows [top, bottom) that changed after `revision` (empty: top == bottom).
@@ -102,7 +102,7 @@ private:
     std::vector<float> asciiKerning_;
     int atlasWidth_ = 0;
     int atlasHeight_ = 0;
-    mutable Image atlas_;
+    mutable AlphaImage atlas_;
     mutable std::vector<bool> baked_;
     mutable std::uint64_t revision_ = 0;
     mutable std::vector<std::uint64_t> rowRevision_; // the revision that last changed each row

@@ -117,17 +117,17 @@ void GlRenderer::releaseFont(const Font& font) {
 }
 
 TextureId GlRenderer::fontAtlas(const Font& font) {
-    const Image& atlas = font.atlas();
+    const AlphaImage& atlas = font.atlas();
     const auto it = fontAtlases_.find(font.serial());
     if (it == fontAtlases_.end()) {
-        const TextureId id = resources_->createTexture(atlas.width, atlas.height, atlas.rgba.data(), false, false);
+        const TextureId id = resources_->createAlphaTexture(atlas.width, atlas.height, atlas.alpha.data());
         fontAtlases_.emplace(font.serial(), FontAtlas{id, font.atlasRevision()});
         return id;
     }
     // Glyphs baked since the last upload: only their rows go up.
     if (it->second.revision != font.atlasRevision()) {
         const auto [top, bottom] = font.rowsChangedSince(it->second.revision);
-        resources_->updateTextureRows(it->second.texture, atlas.width, top, bottom, atlas.rgba.data());
+        resources_->updateAlphaRows(it->second.texture, atlas.width, top, bottom, atlas.alpha.data());
         it->second.revision = font.atlasRevision();
     }
     return it->second.texture;

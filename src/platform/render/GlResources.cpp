@@ -78,28 +78,46 @@ const GlMesh* GlResources::mesh(MeshId id) const {
     return it == meshes_.end() ? nullptr : &it->second;
 }
 
-void GlResources::updateTextureRows(TextureId id, int width, int top, int bottom, const std::uint8_t* rgba) {
+TextureId GlResources::createAlphaTexture(int width, int height, const std::uint8_t* alpha) {
+    if (width <= 0 || height <= 0 || alpha == nullptr) return {};
+    const GLuint t = uploadLevelZero(GL_R8, GL_RED, width, height, alpha, GL_CLAMP_TO_EDGE);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
+    return keepTexture(t);
+}
+
+void GlResources::updateAlphaRows(TextureId id, int width, int top, int bottom, const std::uint8_t* alpha) {
     const GLuint t = texture(id);
     if (t == 0 || bottom <= top) return;
     ++textureChanges_;
     glBindTexture(GL_TEXTURE_2D, t);
     glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
-    glTexSubImage2D(GL_TEXTURE_2D, 0, 0, top, width, bottom - top, GL_RGBA, GL_UNSIGNED_BYTE,
-                    rgba + static_cast<std::size_t>(top) * width * 4);
+    glTexSubImage2D(GL_TEXTURE_2D, 0, 0, top, width, bottom - top, GL_RED, GL_UNSIGNED_BYTE,
+                    alpha + static_cast<std::size_t>(top) * width);
 }
 
-TextureId GlResources::createTexture(int width, int height, const std::uint8_t* rgba, bool repeat, bool mipmaps) {
-    if (width <= 0 || height <= 0 || rgba == nullptr) return {};
+GLuint GlResources::uploadLevelZero(GLenum internalFormat, GLenum format, int width, int height,
+                                    const std::uint8_t* pixels, GLint wrap) {
     ++textureChanges_;
     GLuint t = 0;
     glGenTextures(1, &t);
     glBindTexture(GL_TEXTURE_2D, t);
     glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
-    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, width, height, 0, GL_RGBA, GL_UNSIGNED_BYTE, rgba);
-    const GLint wrap = repeat ? GL_REPEAT : GL_CLAMP_TO_EDGE;
+    glTexImage2D(GL_TEXTURE_2D, 0, static_cast<GLint>(internalFormat), width, height, 0, format, GL_UNSIGNED_BYTE, pixels);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, wrap);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, wrap);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
+    return t;
+}
+
+TextureId GlResources::keepTexture(GLuint texture) {
+    const std::uint32_t id = nextId_++;
+    textures_.emplace(id, texture);
+    return TextureId{id};
+}
+
+TextureId GlResources::createTexture(int width, int height, const std::uint8_t* rgba, bool repeat, bool mipmaps) {
+    if (width <= 0 || height <= 0 || rgba == nullptr) return {};
+    const GLuint t = uploadLevelZero(GL_RGBA8, GL_RGBA, width, height, rgba, repeat ? GL_REPEAT : GL_CLAMP_TO_EDGE);
     if (mipmaps) {
         // Built here rather than by glGenerateMipmap: alpha-aware filtering, the
         // same result on every driver, and no driver-side blit state.
@@ -116,9 +134,7 @@ TextureId GlResources::createTexture(int width, int height, const std::uint8_t* 
     } else {
         glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
     }
-    const std::uint32_t id = nextId_++;
-    textures_.emplace(id, t);
-    return TextureId{id};
+    return keepTexture(t);
 }
 
 void GlResources::releaseTexture(TextureId id) {

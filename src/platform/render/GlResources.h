@@ -32,14 +32,21 @@ public:
 
     TextureId createTexture(int width, int height, const std::uint8_t* rgba, bool repeat, bool mipmaps);
     void releaseTexture(TextureId texture);
-    // Replaces rows [top, bottom) of a texture made without mipmaps; `rgba`
-    // holds the whole image, `width` pixels a row.
-    void updateTextureRows(TextureId texture, int width, int top, int bottom, const std::uint8_t* rgba);
+    // One channel (GL_R8, read as .r), no mipmaps, clamped: a glyph atlas.
+    TextureId createAlphaTexture(int width, int height, const std::uint8_t* alpha);
+    // Replaces rows [top, bottom) of a texture made by createAlphaTexture;
+    // `alpha` holds the whole image, `width` bytes a row.
+    void updateAlphaRows(TextureId texture, int width, int top, int bottom, const std::uint8_t* alpha);
     GLuint texture(TextureId id) const; // 0 when unknown
     // Counts texture uploads and releases: a drawn picture may look different once it moved.
     std::uint64_t textureChanges() const { return textureChanges_; }
 
 private:
+    // A new texture bound with level 0 filled, its wrap and a linear magnification set.
+    GLuint uploadLevelZero(GLenum internalFormat, GLenum format, int width, int height, const std::uint8_t* pixels,
+                           GLint wrap);
+    TextureId keepTexture(GLuint texture);
+
     std::uint64_t textureChanges_ = 0;
     GLuint instanceBuffer_;
     std::uint32_t nextId_ = 1;

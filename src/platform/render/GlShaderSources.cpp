@@ -381,15 +381,16 @@ float distanceFromEye(float windowDepth) { return u_depthTerms.y / (windowDepth 
 void main() {
     vec4 texel = texture(u_texture, v_uv);
     if (v_distanceField > 0.5) {
-        // Four samples a pixel: a stroke thinner than a pixel (small text)
-        // covers the pixels it crosses instead of falling between their centres.
+        // Glyph atlases are one channel (.r). Four samples a pixel: a stroke
+        // thinner than a pixel (small text) covers the pixels it crosses
+        // instead of falling between their centres.
         vec2 ux = dFdx(v_uv) * 0.25;
         vec2 uy = dFdy(v_uv) * 0.25;
-        float w = max(fwidth(texel.a) * 0.375, 0.001);
-        float a = smoothstep(0.5 - w, 0.5 + w, texture(u_texture, v_uv - ux - uy).a) +
-                  smoothstep(0.5 - w, 0.5 + w, texture(u_texture, v_uv + ux - uy).a) +
-                  smoothstep(0.5 - w, 0.5 + w, texture(u_texture, v_uv - ux + uy).a) +
-                  smoothstep(0.5 - w, 0.5 + w, texture(u_texture, v_uv + ux + uy).a);
+        float w = max(fwidth(texel.r) * 0.375, 0.001);
+        float a = smoothstep(0.5 - w, 0.5 + w, texture(u_texture, v_uv - ux - uy).r) +
+                  smoothstep(0.5 - w, 0.5 + w, texture(u_texture, v_uv + ux - uy).r) +
+                  smoothstep(0.5 - w, 0.5 + w, texture(u_texture, v_uv - ux + uy).r) +
+                  smoothstep(0.5 - w, 0.5 + w, texture(u_texture, v_uv + ux + uy).r);
         fragColor = vec4(v_color.rgb, v_color.a * a * 0.25);
     } else {
         fragColor = texel * v_color;

@@ -146,28 +146,27 @@ TEST(TextMeasure, KerningTightensKnownPairs) {
 TEST(FontAtlas, GlyphsAreBakedWhereTheirUvsPoint) {
     const Font& font = regularFont();
     font.bake("I");
-    const Image& atlas = font.atlas();
+    const AlphaImage& atlas = font.atlas();
     ASSERT_FALSE(atlas.empty());
     const Glyph& g = font.glyph(U'I');
     // The middle of the I's stem is inside the outline; the padding corner is far outside.
     const int x0 = static_cast<int>(g.uv.x * atlas.width);
     const int y0 = static_cast<int>(g.uv.y * atlas.height);
-    EXPECT_GT(atlas.pixel(x0 + g.width / 2, y0 + g.height / 2).a, 160);
-    EXPECT_LT(atlas.pixel(x0 + 1, y0 + 1).a, 40);
-    EXPECT_EQ(atlas.pixel(x0 + g.width / 2, y0 + g.height / 2).r, 255);
+    EXPECT_GT(atlas.at(x0 + g.width / 2, y0 + g.height / 2), 160);
+    EXPECT_LT(atlas.at(x0 + 1, y0 + 1), 40);
 }
 
 TEST(FontAtlas, GlyphsAreBakedOnlyWhenFirstDrawnAndTheirRowsReported) {
     std::string error;
     const auto font = Font::load(test::kRegularFontPath, error); // a fresh font: nothing baked yet
     ASSERT_NE(font, nullptr) << error;
-    const Image& atlas = font->atlas();
+    const AlphaImage& atlas = font->atlas();
     const Glyph& w = font->glyph(U'W');
     const int x0 = static_cast<int>(w.uv.x * atlas.width), y0 = static_cast<int>(w.uv.y * atlas.height);
     auto inkOf = [&] {
         int most = 0;
         for (int y = y0; y < y0 + w.height; ++y)
-            for (int x = x0; x < x0 + w.width; ++x) most = std::max<int>(most, atlas.pixel(x, y).a);
+            for (int x = x0; x < x0 + w.width; ++x) most = std::max<int>(most, atlas.at(x, y));
         return most;
     };
     EXPECT_EQ(inkOf(), 0);
@@ -202,13 +201,13 @@ TEST(FontAtlas, BakedGlyphsComeBackFromTheCacheUnlessItIsDamaged) {
         return font;
     };
     auto alphaOf = [](const Font& font, char32_t c) {
-        const Image& atlas = font.atlas();
+        const AlphaImage& atlas = font.atlas();
         const Glyph& g = font.glyph(c);
         const int x0 = static_cast<int>(std::lround(g.uv.x * atlas.width));
         const int y0 = static_cast<int>(std::lround(g.uv.y * atlas.height));
         std::vector<std::uint8_t> out;
         for (int y = y0; y < y0 + g.height; ++y)
-            for (int x = x0; x < x0 + g.width; ++x) out.push_back(atlas.pixel(x, y).a);
+            for (int x = x0; x < x0 + g.width; ++x) out.push_back(atlas.at(x, y));
         return out;
     };
 
