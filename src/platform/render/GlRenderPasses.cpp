@@ -215,9 +215,15 @@ void GlRenderer::drawSprites(const SpriteBatch& batch, const glm::mat4& matrix, 
     glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(batch.indices().size() * sizeof(std::uint32_t)),
                  batch.indices().data(), GL_STREAM_DRAW);
     const GlShader& shader = program ? *program : *spriteShader_;
-    shader.use();
-    glUniformMatrix4fv(shader.uniform("u_matrix"), 1, GL_FALSE, glm::value_ptr(matrix));
-    glUniform1i(shader.uniform("u_texture"), 0);
+    const GlShader* bound = nullptr;
+    const auto bind = [&](const GlShader& s) {
+        if (bound == &s) return;
+        bound = &s;
+        s.use();
+        glUniformMatrix4fv(s.uniform("u_matrix"), 1, GL_FALSE, glm::value_ptr(matrix));
+        glUniform1i(s.uniform("u_texture"), 0);
+    };
+    bind(shader);
     glActiveTexture(GL_TEXTURE0);
     glDisable(GL_CULL_FACE);
     glDepthMask(GL_FALSE);
@@ -227,6 +233,7 @@ void GlRenderer::drawSprites(const SpriteBatch& batch, const glm::mat4& matrix, 
     else glDisable(GL_DEPTH_TEST);
     for (const SpriteRun& run : batch.runs()) {
         if (run.indexCount == 0) continue;
+        bind(run.glyphs && !program ? *glyphShader_ : shader);
         if (run.blend == ParticleBlend::Additive) glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE, GL_ZERO, GL_ONE);
         else glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
         glBindTexture(GL_TEXTURE_2D, textureOr(run.texture, defaultTexture));

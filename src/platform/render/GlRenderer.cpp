@@ -48,6 +48,9 @@ std::unique_ptr<GlRenderer> GlRenderer::create(std::string& error) {
 bool GlRenderer::initialise(std::string& error) {
     spriteShader_ = GlShader::create("sprite", shaders::kSpriteVertex, shaders::kSpriteFragment, error);
     if (!spriteShader_) return false;
+    glyphShader_ = GlShader::create("glyphs", shaders::kSpriteVertex,
+                                    shaders::withDefine(shaders::kSpriteFragment, "GLYPHS").c_str(), error);
+    if (!glyphShader_) return false;
 
     glGenBuffers(1, &instanceBuffer_);
     resources_ = std::make_unique<GlResources>(instanceBuffer_);

@@ -102,6 +102,7 @@ private:
     LazyShader skyShader_;
     LazyShader detailedSkyShader_; // clouds per pixel and the sun's disc (High)
     std::unique_ptr<GlShader> spriteShader_; // made with the renderer: every frame draws with it
+    std::unique_ptr<GlShader> glyphShader_;  // the sprite program for text
     LazyShader softParticleShader_;          // particles fading into the world's depth (High)
     std::unique_ptr<GlSceneTarget> sceneTarget_;
     bool sceneTargetFailed_ = false;

@@ -337,8 +337,8 @@ void main() {
 )";
 const char* const kSkyFragment = kSkyFragmentText.c_str();
 
-// UI and particles. Glyphs carry a distance field in alpha; fwidth keeps the
-// edge about a pixel soft at any size.
+// UI and particles. Glyphs carry a distance field (one channel) and draw with
+// GLYPHS defined, so the rest of the interface pays nothing for their samples.
 const char* const kSpriteVertex = R"(#version 300 es
 layout(location = 0) in vec3 a_position;
 layout(location = 1) in vec2 a_uv;
@@ -380,21 +380,21 @@ float distanceFromEye(float windowDepth) { return u_depthTerms.y / (windowDepth 
 #endif
 void main() {
     vec4 texel = texture(u_texture, v_uv);
-    if (v_distanceField > 0.5) {
-        // Glyph atlases are one channel (.r). Four samples a pixel: a stroke
-        // thinner than a pixel (small text) covers the pixels it crosses
-        // instead of falling between their centres.
-        vec2 ux = dFdx(v_uv) * 0.25;
-        vec2 uy = dFdy(v_uv) * 0.25;
-        float w = max(fwidth(texel.r) * 0.375, 0.001);
-        float a = smoothstep(0.5 - w, 0.5 + w, texture(u_texture, v_uv - ux - uy).r) +
-                  smoothstep(0.5 - w, 0.5 + w, texture(u_texture, v_uv + ux - uy).r) +
-                  smoothstep(0.5 - w, 0.5 + w, texture(u_texture, v_uv - ux + uy).r) +
-                  smoothstep(0.5 - w, 0.5 + w, texture(u_texture, v_uv + ux + uy).r);
-        fragColor = vec4(v_color.rgb, v_color.a * a * 0.25);
-    } else {
-        fragColor = texel * v_color;
-    }
+#ifdef GLYPHS
+    // Glyph atlases are one channel (.r). Four samples a pixel: a stroke
+    // thinner than a pixel (small text) covers the pixels it crosses instead
+    // of falling between their centres; fwidth keeps the edge about a pixel soft.
+    vec2 ux = dFdx(v_uv) * 0.25;
+    vec2 uy = dFdy(v_uv) * 0.25;
+    float w = max(fwidth(texel.r) * 0.375, 0.001);
+    float a = smoothstep(0.5 - w, 0.5 + w, texture(u_texture, v_uv - ux - uy).r) +
+              smoothstep(0.5 - w, 0.5 + w, texture(u_texture, v_uv + ux - uy).r) +
+              smoothstep(0.5 - w, 0.5 + w, texture(u_texture, v_uv - ux + uy).r) +
+              smoothstep(0.5 - w, 0.5 + w, texture(u_texture, v_uv + ux + uy).r);
+    fragColor = vec4(v_color.rgb, v_color.a * a * 0.25);
+#else
+    fragColor = texel * v_color;
+#endif
 #ifdef SOFT_PARTICLES
     float surface = distanceFromEye(texelFetch(u_sceneDepth, ivec2(gl_FragCoord.xy), 0).r);
     float gap = surface - distanceFromEye(gl_FragCoord.z);

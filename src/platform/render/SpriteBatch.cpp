@@ -26,9 +26,12 @@ void SpriteBatch::clear() {
     quadCount_ = 0;
 }
 
-void SpriteBatch::beginRun(TextureId texture, ParticleBlend blend) {
-    if (!runs_.empty() && runs_.back().texture == texture && runs_.back().blend == blend) return;
-    runs_.push_back({texture, blend, static_cast<std::uint32_t>(indices_.size()), 0});
+void SpriteBatch::beginRun(TextureId texture, ParticleBlend blend, bool glyphs) {
+    if (!runs_.empty() && runs_.back().texture == texture && runs_.back().blend == blend &&
+        runs_.back().glyphs == glyphs) {
+        return;
+    }
+    runs_.push_back({texture, blend, static_cast<std::uint32_t>(indices_.size()), 0, glyphs});
 }
 
 void SpriteBatch::pushQuad(const glm::vec3 corners[4], const Rect& uv, glm::u8vec4 color, float distanceField,
@@ -71,7 +74,7 @@ void SpriteBatch::addText(const Font& font, TextureId atlas, std::string_view ut
     if (utf8.empty() || color.a <= 0.0f || pixelSize <= 0.0f) return;
     layout_.build(font, utf8, pixelSize, box.wrap ? box.width : 0.0f);
     const TextMetrics m = layout_.metrics();
-    beginRun(atlas, ParticleBlend::Alpha);
+    beginRun(atlas, ParticleBlend::Alpha, true);
     const glm::u8vec4 bytes = toBytes(color);
     const float scale = layout_.scale();
     const float top = position.y + alignOffset(box.height, m.height, static_cast<int>(box.verticalAlign));

@@ -33,6 +33,7 @@ struct SpriteRun {
     ParticleBlend blend = ParticleBlend::Alpha;
     std::uint32_t firstIndex = 0;
     std::uint32_t indexCount = 0;
+    bool glyphs = false; // distance-field glyphs, drawn by the glyph program
 };
 
 class SpriteBatch {
@@ -54,7 +55,7 @@ public:
     bool empty() const { return indices_.empty(); }
 
 private:
-    void beginRun(TextureId texture, ParticleBlend blend);
+    void beginRun(TextureId texture, ParticleBlend blend, bool glyphs = false);
     void pushQuad(const glm::vec3 corners[4], const Rect& uv, glm::u8vec4 color, float distanceField,
                   float softDistance = 0.0f);
 

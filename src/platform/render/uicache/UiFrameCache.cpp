@@ -16,7 +16,7 @@ bool sameBytes(const std::vector<T>& a, const std::vector<T>& b) {
 bool sameRuns(const std::vector<SpriteRun>& a, const std::vector<SpriteRun>& b) {
     if (a.size() != b.size()) return false;
     for (std::size_t i = 0; i < a.size(); ++i) {
-        if (a[i].texture.value != b[i].texture.value || a[i].blend != b[i].blend || a[i].firstIndex != b[i].firstIndex ||
+        if (a[i].texture.value != b[i].texture.value || a[i].blend != b[i].blend || a[i].glyphs != b[i].glyphs || a[i].firstIndex != b[i].firstIndex ||
             a[i].indexCount != b[i].indexCount) {
             return false;
         }
