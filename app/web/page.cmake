@@ -4,10 +4,10 @@
 set(RIDGELINE_PAGE_DIR ${CMAKE_CURRENT_SOURCE_DIR}/web/page)
 set(RIDGELINE_FONT_SOURCE_DIR /usr/share/fonts/truetype/dejavu)
 
+# The game for Node links the page's objects (rl_app, rl_bench): nothing is compiled twice.
 get_target_property(ridgeline_sources ridgeline SOURCES)
 get_target_property(ridgeline_libraries ridgeline LINK_LIBRARIES)
 add_executable(ridgeline_node ${ridgeline_sources})
-target_include_directories(ridgeline_node PRIVATE ${CMAKE_CURRENT_SOURCE_DIR})
 target_link_libraries(ridgeline_node PRIVATE ${ridgeline_libraries})
 target_link_options(ridgeline_node PRIVATE ${RIDGELINE_NODE_LINK_OPTIONS})
 
