@@ -121,10 +121,9 @@ TextureId GlResources::createTexture(int width, int height, const std::uint8_t* 
     if (mipmaps) {
         // Built here rather than by glGenerateMipmap: alpha-aware filtering, the
         // same result on every driver, and no driver-side blit state.
-        Image level(width, height);
-        std::copy(rgba, rgba + level.rgba.size(), level.rgba.begin());
-        for (GLint i = 1; level.width > 1 || level.height > 1; ++i) {
-            level = level.halfSize();
+        Image level;
+        for (GLint i = 1; i == 1 ? width > 1 || height > 1 : level.width > 1 || level.height > 1; ++i) {
+            level = i == 1 ? Image::halfSizeOf(rgba, width, height) : level.halfSize();
             glTexImage2D(GL_TEXTURE_2D, i, GL_RGBA8, level.width, level.height, 0, GL_RGBA, GL_UNSIGNED_BYTE,
                          level.rgba.data());
         }

@@ -7,6 +7,7 @@ namespace rl {
 
 Image::Image(int w, int h, glm::u8vec4 fill) : width(std::max(w, 0)), height(std::max(h, 0)) {
     rgba.resize(static_cast<std::size_t>(width) * static_cast<std::size_t>(height) * 4);
+    if (fill == glm::u8vec4(0)) return; // resize cleared it already
     for (std::size_t i = 0; i < rgba.size(); i += 4) {
         rgba[i] = fill.r;
         rgba[i + 1] = fill.g;
@@ -42,7 +43,9 @@ void Image::flipVertically() {
     }
 }
 
-Image Image::halfSize() const {
+Image Image::halfSize() const { return halfSizeOf(rgba.data(), width, height); }
+
+Image Image::halfSizeOf(const std::uint8_t* rgba, int width, int height) {
     Image half(std::max(width / 2, 1), std::max(height / 2, 1));
     for (int y = 0; y < half.height; ++y) {
         for (int x = 0; x < half.width; ++x) {
@@ -52,15 +55,15 @@ Image Image::halfSize() const {
             // Odd sizes fold their last row or column into the final texel.
             for (int sy = y * 2; sy < std::min(y * 2 + 2, height); ++sy) {
                 for (int sx = x * 2; sx < std::min(x * 2 + 2, width); ++sx) {
-                    const glm::u8vec4 p = pixel(sx, sy);
-                    for (int c = 0; c < 3; ++c) rgb[c] += p[c] * static_cast<float>(p.a);
-                    alpha += p.a;
+                    const std::uint8_t* p = rgba + (static_cast<std::size_t>(sy) * width + sx) * 4;
+                    for (int c = 0; c < 3; ++c) rgb[c] += p[c] * static_cast<float>(p[3]);
+                    alpha += p[3];
                     ++count;
                 }
             }
-            glm::u8vec4 out{0, 0, 0, static_cast<std::uint8_t>(alpha / count + 0.5f)};
+            std::uint8_t* out = half.rgba.data() + (static_cast<std::size_t>(y) * half.width + x) * 4;
+            out[3] = static_cast<std::uint8_t>(alpha / count + 0.5f);
             for (int c = 0; c < 3; ++c) out[c] = alpha > 0.0f ? static_cast<std::uint8_t>(rgb[c] / alpha + 0.5f) : 0;
-            half.setPixel(x, y, out);
         }
     }
     return half;

@@ -24,6 +24,8 @@ struct Image {
     // The next mipmap level: half size (at least 1x1), each texel the average of
     // up to four. Colour is weighted by alpha so clear texels do not darken edges.
     Image halfSize() const;
+    // The same from `width` x `height` RGBA pixels not held in an Image (no copy first).
+    static Image halfSizeOf(const std::uint8_t* rgba, int width, int height);
 };
 
 // Writes the image as a PNG file; false (and a log line) when it cannot.
