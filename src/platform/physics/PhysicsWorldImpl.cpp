@@ -175,6 +175,7 @@ void PhysicsWorldImpl::build(ColliderProxy& p) {
     p.scale = c.gameObject().lossyScale();
     p.key = c.shapeKey();
     p.trigger = c.isTrigger;
+    p.layer = c.gameObject().layer();
     p.shape = c.buildShape(p.scale);
     p.built = true;
     if (!p.shape.shape) return;
@@ -242,7 +243,8 @@ void PhysicsWorldImpl::syncCollider(ColliderProxy& p) {
     if (p.group) return; // its group's sync
     const Collider& c = *p.collider;
     const GameObject& o = c.gameObject();
-    if (c.shapeKey() != p.key || c.isTrigger != p.trigger) {
+    // A part back on its group's layer joins the group again.
+    if (c.shapeKey() != p.key || c.isTrigger != p.trigger || o.layer() != p.layer) {
         unbuild(p);
         build(p);
         return;

@@ -48,6 +48,7 @@ struct ColliderProxy {
     ShapeKey key{};
     glm::vec3 scale{1.0f};
     bool trigger = false;
+    int layer = 0; // its object's when built: the layer decides whether it joins a group
     Pose pose; // last placement given to Bullet (in a group: the child's, in the group's frame)
     // The hierarchy pose and scale were derived from (in a group: up to the
     // group's object, exclusive); empty when unknown.

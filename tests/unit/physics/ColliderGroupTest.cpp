@@ -6,6 +6,7 @@
 
 #include "PhysicsFixture.h"
 #include "platform/physics/ColliderGroup.h"
+#include "platform/physics/PhysicsWorldImpl.h"
 
 namespace rl::test {
 namespace {
@@ -144,11 +145,16 @@ TEST_F(ColliderGroups, PartsLeaveAndJoinWithTheirCollidersAndTheGroup) {
     frames();
     EXPECT_NEAR(cast(eye, ahead)->distance, 8.0f, 1e-4f) << "so is a rescaled one";
 
+    const int grouped = physics.internals().world.getNumCollisionObjects();
     r.head->gameObject().setLayer(0);
     frames();
     EXPECT_FALSE(cast(eye, ahead, layerBit(kPartLayer))) << "a part off the group's layer stands alone";
     EXPECT_EQ(cast(eye, ahead)->collider, r.head);
+    EXPECT_EQ(physics.internals().world.getNumCollisionObjects(), grouped + 1);
     r.head->gameObject().setLayer(kPartLayer);
+    frames();
+    EXPECT_EQ(cast(eye, ahead, layerBit(kPartLayer))->collider, r.head);
+    EXPECT_EQ(physics.internals().world.getNumCollisionObjects(), grouped) << "back on the layer, back in the group";
 
     // Without its group every part stands alone, found as before.
     auto* group = r.root->getComponent<ColliderGroup>();
