@@ -209,7 +209,9 @@ GameObject* WeaponSet::sibling(const Ref<GameObject>& set, const char* name) con
 
 Camera* WeaponSet::camera() const {
     GameObject* view = sibling(viewCamera, "FPS Camera");
-    return view ? view->getComponentInChildren<Camera>(true) : nullptr;
+    if (!view) return nullptr;
+    if (Camera* own = camera_.of(*view)) return own;
+    return view->getComponentInChildren<Camera>(true);
 }
 
 MouseLook* WeaponSet::mouseLook() const {

@@ -22,6 +22,7 @@
 
 #include <glm/vec3.hpp>
 
+#include "platform/engine/CachedComponent.h"
 #include "platform/reflect/ComponentType.h"
 
 namespace rl {
@@ -116,6 +117,8 @@ private:
     bool aiming() const;
     void handleInput();
 
+    // Each enemy that looks for the player asks for his eye, through this camera.
+    CachedComponent<Camera> camera_;
     bool holstered_ = false;
     bool touchTrigger_ = false;
     bool touchTriggerDown_ = false;
