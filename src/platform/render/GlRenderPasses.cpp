@@ -10,6 +10,7 @@
 #include "platform/engine/Log.h"
 #include "platform/render/GlShaderSources.h"
 #include "platform/render/sky/SkyClouds.h"
+#include "platform/render/sky/SkyGrid.h"
 
 namespace rl {
 namespace {
@@ -52,10 +53,11 @@ void GlRenderer::drawSky() {
     glUniform1f(skyShader->uniform("u_haze"), std::clamp(sky.haze, 0.0f, 1.0f));
     const SkyClouds clouds = skyClouds(sky.cloudCover, settings_.time);
     glUniform2f(skyShader->uniform("u_cloudShape"), clouds.threshold, clouds.drift);
-    glBindVertexArray(emptyArray_);
-    glDrawArrays(GL_TRIANGLES, 0, shaders::kSkyVertexCount);
+    glBindVertexArray(skyArray_);
+    glDrawElements(GL_TRIANGLES, sky::kIndexCount, GL_UNSIGNED_SHORT, nullptr);
+    glBindVertexArray(0); // nothing else may rebind the grid's indices
     ++current_.drawCalls;
-    current_.triangles += shaders::kSkyVertexCount / 3;
+    current_.triangles += sky::kIndexCount / 3;
 }
 
 void GlRenderer::uploadInstances() {

@@ -11,6 +11,7 @@
 #include "platform/render/Font.h"
 #include "platform/render/GlShaderSources.h"
 #include "platform/render/TextureGenerator.h"
+#include "platform/render/sky/SkyGrid.h"
 
 namespace rl {
 
@@ -55,7 +56,14 @@ bool GlRenderer::initialise(std::string& error) {
     glGenBuffers(1, &instanceBuffer_);
     resources_ = std::make_unique<GlResources>(instanceBuffer_);
 
-    glGenVertexArrays(1, &emptyArray_);
+    glGenVertexArrays(1, &skyArray_);
+    glGenBuffers(1, &skyIndices_);
+    glBindVertexArray(skyArray_);
+    glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, skyIndices_);
+    const std::vector<std::uint16_t> skyGrid = sky::gridIndices();
+    glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(skyGrid.size() * sizeof(std::uint16_t)),
+                 skyGrid.data(), GL_STATIC_DRAW);
+    glBindVertexArray(0);
     glGenVertexArrays(1, &spriteArray_);
     glGenBuffers(1, &spriteVertices_);
     glGenBuffers(1, &spriteIndices_);
@@ -100,7 +108,8 @@ GlRenderer::~GlRenderer() {
     glDeleteBuffers(1, &spriteVertices_);
     glDeleteBuffers(1, &spriteIndices_);
     glDeleteVertexArrays(1, &spriteArray_);
-    glDeleteVertexArrays(1, &emptyArray_);
+    glDeleteVertexArrays(1, &skyArray_);
+    glDeleteBuffers(1, &skyIndices_);
 }
 
 MeshId GlRenderer::createMesh(const MeshData& mesh) { return resources_->createMesh(mesh); }

@@ -110,7 +110,8 @@ private:
     GLuint spriteArray_ = 0;
     GLuint spriteVertices_ = 0;
     GLuint spriteIndices_ = 0;
-    GLuint emptyArray_ = 0; // the sky draws without vertex data
+    GLuint skyArray_ = 0; // the sky's grid: indices only, no vertex data
+    GLuint skyIndices_ = 0;
     std::unique_ptr<GlResources> resources_;
     TextureId whiteTexture_;
     TextureId particleTexture_;

@@ -269,14 +269,12 @@ out vec3 v_color;
 out vec3 v_direction;
 #endif
 )") + kCloudNoise + R"(
-const vec2 kGrid = vec2(48.0, 27.0);
+const vec2 kGrid = vec2(48.0, 27.0); // cells across and down (sky/SkyGrid.h)
 void main() {
-    int cell = gl_VertexID / 6;
-    int corner = gl_VertexID - cell * 6;
-    // Two triangles per cell: corners (0,0) (1,0) (1,1) and (0,0) (1,1) (0,1).
-    vec2 offset = corner == 1 ? vec2(1.0, 0.0) : corner == 2 || corner == 4 ? vec2(1.0) : corner == 5 ? vec2(0.0, 1.0) : vec2(0.0);
-    vec2 cellXY = vec2(float(cell % int(kGrid.x)), float(cell / int(kGrid.x)));
-    vec2 ndc = (cellXY + offset) / kGrid * 2.0 - 1.0;
+    // The corner's number, drawn through the grid's indices: row by row.
+    int columns = int(kGrid.x) + 1;
+    vec2 corner = vec2(float(gl_VertexID % columns), float(gl_VertexID / columns));
+    vec2 ndc = corner / kGrid * 2.0 - 1.0;
     vec4 nearPoint = u_inverseViewProjection * vec4(ndc, -1.0, 1.0);
     vec4 farPoint = u_inverseViewProjection * vec4(ndc, 1.0, 1.0);
     vec3 dir = normalize(farPoint.xyz / farPoint.w - nearPoint.xyz / nearPoint.w);

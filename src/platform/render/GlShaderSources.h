@@ -15,7 +15,6 @@ extern const char* const kShadowFragment;
 // The source with `#define NAME` after its version line (the world program's
 // SUN_SHADOWS variant, the sky's CLOUDS_PER_PIXEL, the sprite's SOFT_PARTICLES).
 std::string withDefine(const char* source, const char* name);
-inline constexpr int kSkyVertexCount = 48 * 27 * 6; // the sky grid, matching kSkyVertex
 extern const char* const kSkyVertex;
 extern const char* const kSkyFragment;
 extern const char* const kSpriteVertex;

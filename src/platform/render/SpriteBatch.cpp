@@ -63,7 +63,7 @@ void SpriteBatch::addFilledImage(const Rect& rect, const Rect& uvRect, TextureId
     const glm::u8vec4 color = toBytes(tint);
     for (const FillVertex& v : fillScratch_) {
         indices_.push_back(static_cast<std::uint32_t>(vertices_.size()));
-        vertices_.push_back({{v.position, 0.0f}, v.uv, color, 0.0f});
+        vertices_.push_back({{v.position, 0.0f}, v.uv, color, 0.0f, 0.0f});
     }
     runs_.back().indexCount += static_cast<std::uint32_t>(fillScratch_.size());
     ++quadCount_;
